@@ -4,10 +4,9 @@
 #include "platform/CodePage.h"
 #include "runtime/Exception.h"
 #include "runtime/Status.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <exception>
 #include <limits>
@@ -34,12 +33,10 @@ TTextId ChoiceTextId(const AnsiString& text) {
     return static_cast<TTextId>(value);
 }
 
-// ASCII letters folded: close to the name list's collation for the identifiers of the table.
+// ASCII letters folded as the lists fold them: close to the name list's collation for the
+// identifiers of the table.
 bool FoldedLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return CompareOrdinal(a, b, false) < 0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "datadict/InformationList.h"
 
 #include "platform/CodePage.h"
+#include "runtime/ProcessObject.h"
 #include "runtime/Status.h"
 #include "support/MiscTool.h"
 #include "textcatalog/BabelFishAdmin.h"
@@ -9,13 +10,7 @@
 
 namespace {
 
-std::unique_ptr<TInformationList> gInformationList;
-
-WideString LocaleOf(IBabelFish& catalog) {
-    WideString locale;
-    CheckStatus(catalog.GetLocale(locale));
-    return locale;
-}
+TProcessObject<TInformationList> GInformationList;
 
 // An entry for Catalog with its (still empty) items.
 std::unique_ptr<TInformationListEntry> NewEntry(IntfPtr<IBabelFish> catalog) {
@@ -79,14 +74,18 @@ void TInformationList::AddLanguageEntries(TBabelFishAdmin& admin) {
 }
 
 TInformationList* InformationList() noexcept {
-    return gInformationList.get();
+    return GInformationList.Get();
+}
+
+bool InformationListExists() noexcept {
+    return GInformationList.Exists();
 }
 
 void CreateInformationList() {
-    if (gInformationList) {
+    if (GInformationList.Exists()) {
         return;
     }
-    gInformationList = std::make_unique<TInformationList>();
+    GInformationList.Create();
     SetCatalogsScannedHandler([](TBabelFishAdmin& admin) {
         if (TInformationList* list = InformationList()) {
             list->AddLanguageEntries(admin);
@@ -96,7 +95,7 @@ void CreateInformationList() {
 
 void FreeInformationList() noexcept {
     SetCatalogsScannedHandler(nullptr);
-    gInformationList.reset();
+    GInformationList.Free();
 }
 
 void AddLanguageEntries() {

@@ -4,7 +4,7 @@
 #include "runtime/Interfaces.h"
 #include "runtime/Object.h"
 #include "runtime/StringList.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +59,7 @@ private:
 // The dictionary created at start-up; null before CreateInformationList and after
 // FreeInformationList.
 TInformationList* InformationList() noexcept;
+bool InformationListExists() noexcept;
 // Builds the dictionary and has every later scan for language modules extend it.
 void CreateInformationList();
 void FreeInformationList() noexcept;

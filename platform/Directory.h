@@ -6,6 +6,9 @@
 
 // The separator of folders in a path: "\" on Windows, "/" elsewhere.
 char PathDelimiter();
+// Folder ending in a delimiter: PathDelimiter() is appended unless Folder ends in one already
+// ("/" counts on Windows too). An empty folder becomes the delimiter alone.
+AnsiString IncludeTrailingPathDelimiter(std::string_view folder);
 
 // One entry of a folder, as the file system delivers it.
 struct TFolderEntry {

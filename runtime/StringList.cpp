@@ -9,10 +9,6 @@
 
 namespace {
 
-unsigned char FoldAscii(unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
-}
-
 [[noreturn]] void RaiseGerman(std::string_view utf8) {
     throw EListError(Utf8ToAnsi(utf8));
 }
@@ -144,19 +140,7 @@ void TStringList::Sort() {
 }
 
 int TStringList::CompareStrings(std::string_view a, std::string_view b) const {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        auto x = static_cast<unsigned char>(a[i]);
-        auto y = static_cast<unsigned char>(b[i]);
-        if (!FCaseSensitive) {
-            x = FoldAscii(x);
-            y = FoldAscii(y);
-        }
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return CompareOrdinal(a, b, FCaseSensitive);
 }
 
 int TStringList::LowerBound(std::string_view text) const {

@@ -7,19 +7,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 template <class Char>
-Char FoldLower(Char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c + ('a' - 'A')) : c;
-}
-
-template <class Char>
-Char FoldUpper(Char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<Char>(c - ('a' - 'A')) : c;
-}
-
-template <class Char>
 bool SameTextImpl(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](Char x, Char y) {
-               return FoldLower(x) == FoldLower(y);
+               return LowerCaseAscii(x) == LowerCaseAscii(y);
            });
 }
 
@@ -124,16 +114,32 @@ bool SameText(std::u16string_view a, std::u16string_view b) {
     return SameTextImpl(a, b);
 }
 AnsiString LowerCase(std::string_view text) {
-    return Transform(text, FoldLower<char>);
+    return Transform(text, LowerCaseAscii<char>);
 }
 AnsiString UpperCase(std::string_view text) {
-    return Transform(text, FoldUpper<char>);
+    return Transform(text, UpperCaseAscii<char>);
 }
 WideString LowerCase(std::u16string_view text) {
-    return Transform(text, FoldLower<char16_t>);
+    return Transform(text, LowerCaseAscii<char16_t>);
 }
 WideString UpperCase(std::u16string_view text) {
-    return Transform(text, FoldUpper<char16_t>);
+    return Transform(text, UpperCaseAscii<char16_t>);
+}
+
+int CompareOrdinal(std::string_view a, std::string_view b, bool caseSensitive) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        auto x = static_cast<unsigned char>(a[i]);
+        auto y = static_cast<unsigned char>(b[i]);
+        if (!caseSensitive) {
+            x = UpperCaseAscii(x);
+            y = UpperCaseAscii(y);
+        }
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 AnsiString Trim(std::string_view text) {

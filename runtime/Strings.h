@@ -11,7 +11,19 @@ using WideString = std::u16string;
 WideString Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::u16string_view wide);
 
-// Letter case folded in ASCII only, as names and codes of this system are compared.
+// Letter case folded in ASCII only, as names and codes of this system are compared; every other
+// byte or code unit stays as it is.
+template <class Char>
+constexpr Char UpperCaseAscii(Char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<Char>(c - ('a' - 'A')) : c;
+}
+template <class Char>
+constexpr Char LowerCaseAscii(Char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c + ('a' - 'A')) : c;
+}
+// Byte order, without CaseSensitive with ASCII letters folded to upper case, as the lists sort
+// their names: so "_" sorts after the letters. Negative, 0 or positive.
+int CompareOrdinal(std::string_view a, std::string_view b, bool caseSensitive);
 bool SameText(std::string_view a, std::string_view b);
 bool SameText(std::u16string_view a, std::u16string_view b);
 AnsiString LowerCase(std::string_view text);

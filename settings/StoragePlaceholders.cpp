@@ -120,9 +120,5 @@ AnsiString ExpandStorageFileName(std::string_view name, std::string_view folder)
     if (folder.empty() || !IsRelativePath(expanded)) {
         return expanded;
     }
-    AnsiString full(folder);
-    if (full.back() != PathDelimiter() && full.back() != '/') {
-        full += PathDelimiter();
-    }
-    return full + expanded;
+    return IncludeTrailingPathDelimiter(folder) + expanded;
 }

@@ -1,13 +1,14 @@
 #include "settings/uFormPlacement.h"
 
 #include "runtime/Exception.h"
+#include "runtime/ProcessObject.h"
 #include "ui/Form.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<TVexaFormPlacement> GFormPlacement;
+TProcessObject<TVexaFormPlacement> GFormPlacement;
 
 // The position mode under which the system leaves the restored parts of a placement alone.
 TPosition AdjustedPosition(TPosition mode, TPlacementOptions options) {
@@ -113,23 +114,22 @@ void TVexaFormPlacement::ApplyPlacement(TFormPlacementEntry& entry) {
 
 TVexaFormPlacement& FormPlacement() {
     // Created on demand it would open a store that nothing releases.
-    if (!GFormPlacement) {
+    if (!GFormPlacement.Exists()) {
         throw Exception("Die Fensterpositionen sind nicht angelegt");
     }
-    return *GFormPlacement;
+    return *GFormPlacement.Get();
 }
 
-bool FormPlacementExists() {
-    return GFormPlacement != nullptr;
+bool FormPlacementExists() noexcept {
+    return GFormPlacement.Exists();
 }
 
 void CreateFormPlacement() {
-    if (!GFormPlacement) {
-        GFormPlacement = std::make_unique<TVexaFormPlacement>();
-        GFormPlacement->PlacementOptions = plAllPlacementOptions;
+    if (!GFormPlacement.Exists()) {
+        GFormPlacement.Create().PlacementOptions = plAllPlacementOptions;
     }
 }
 
-void FreeFormPlacement() {
-    GFormPlacement.reset();
+void FreeFormPlacement() noexcept {
+    GFormPlacement.Free();
 }

@@ -72,6 +72,8 @@ private:
 // The process's placement object: created with all placement options at start-up and freed at
 // shutdown; asking for it outside that time raises an Exception.
 TVexaFormPlacement& FormPlacement();
-bool FormPlacementExists();
+bool FormPlacementExists() noexcept;
+// Creates it with all placement options unless it exists.
 void CreateFormPlacement();
-void FreeFormPlacement();
+// Releases it; nothing when there is none.
+void FreeFormPlacement() noexcept;

@@ -1,20 +1,18 @@
 #include "settings/uVexaPatchMngmt.h"
 
+#include "runtime/ProcessObject.h"
 #include "settings/uFormPlacement.h"
 #include "support/MiscTool.h"
 
 namespace {
 
-std::unique_ptr<TStringList> GUpdatePatches;
+TProcessObject<TStringList> GUpdatePatches;
 
 } // namespace
 
 void TVexaIniUpdatePatch::RegisterInstance(std::unique_ptr<TVexaIniUpdatePatch> patch) {
-    if (!GUpdatePatches) {
-        GUpdatePatches = std::make_unique<TStringList>(TStringListSettings{
-            .Sorted = true, .CaseSensitive = true, .Duplicates = dupIgnore, .Capacity = 16});
-    }
-    if (GUpdatePatches->AddObject(LowerCase(patch->PatchName()), patch.get()) >= 0) {
+    CreateUpdatePatches();
+    if (GUpdatePatches.Get()->AddObject(LowerCase(patch->PatchName()), patch.get()) >= 0) {
         patch.release();
     }
 }
@@ -29,11 +27,20 @@ bool TVexaIniUpdatePatchFormPlcmtReset::ApplyPatch(const TStringArray& names) {
     return true;
 }
 
-TStringList* UpdatePatches() {
-    return GUpdatePatches.get();
+TStringList* UpdatePatches() noexcept {
+    return GUpdatePatches.Get();
 }
 
-void FreeUpdatePatches() {
-    FreeListObjects(GUpdatePatches.get());
-    GUpdatePatches.reset();
+bool UpdatePatchesExists() noexcept {
+    return GUpdatePatches.Exists();
+}
+
+void CreateUpdatePatches() {
+    GUpdatePatches.Create(TStringListSettings{
+        .Sorted = true, .CaseSensitive = true, .Duplicates = dupIgnore, .Capacity = 16});
+}
+
+void FreeUpdatePatches() noexcept {
+    FreeListObjects(GUpdatePatches.Get());
+    GUpdatePatches.Free();
 }

@@ -37,6 +37,9 @@ public:
 
 // The registered patches: keys the lower-cased patch names, sorted with regard to case, objects
 // the instances. Null before the first registration and after FreeUpdatePatches.
-TStringList* UpdatePatches();
-// Frees every registered instance and the registry itself.
-void FreeUpdatePatches();
+TStringList* UpdatePatches() noexcept;
+bool UpdatePatchesExists() noexcept;
+// Creates the registry empty unless it exists; the first registration calls it.
+void CreateUpdatePatches();
+// Frees every registered instance and the registry itself; nothing when there is none.
+void FreeUpdatePatches() noexcept;

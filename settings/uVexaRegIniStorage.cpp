@@ -3,6 +3,7 @@
 #include "platform/Directory.h"
 #include "platform/FileAccess.h"
 #include "platform/ShellFolders.h"
+#include "runtime/ProcessObject.h"
 #include "settings/IniContent.h"
 #include "settings/IniEncoding.h"
 #include "support/MiscTool.h"
@@ -15,14 +16,7 @@ constexpr std::string_view kConfigurationSection = "CONFIGURATION";
 constexpr std::string_view kFormsSection = "FORMS";
 constexpr std::string_view kDefaultIniFileName = "Vexa.ini";
 
-std::unique_ptr<TRegIniData> GRegIniData;
-
-AnsiString WithDelimiter(AnsiString folder) {
-    if (folder.empty() || (folder.back() != PathDelimiter() && folder.back() != '/')) {
-        folder += PathDelimiter();
-    }
-    return folder;
-}
+TProcessObject<TRegIniData> GRegIniData;
 
 // An unreadable bootstrap file decides nothing: the defaults apply, and they store nothing. The
 // file is only read, so its text is taken into the program's code page whole.
@@ -38,7 +32,7 @@ TIniContent ReadBootstrapFile(const AnsiString& fileName) {
 AnsiString DefaultIniFileName() {
     AnsiString folder;
     GetSpecialFolderPath(kCsidlAppData, folder);
-    return WithDelimiter(folder) + AnsiString(kDefaultIniFileName);
+    return IncludeTrailingPathDelimiter(folder) + AnsiString(kDefaultIniFileName);
 }
 
 // The settings file name that the bootstrap file gives, its environment references expanded;
@@ -118,18 +112,18 @@ TVexaAppIniFileStorage* TRegIniData::IniFileStorage() const {
 }
 
 TRegIniData& RegIniData() {
-    if (!GRegIniData) {
-        GRegIniData = std::make_unique<TRegIniData>();
-    }
-    return *GRegIniData;
+    return GRegIniData.Create();
 }
 
-bool RegIniDataExists() {
-    return GRegIniData != nullptr;
+bool RegIniDataExists() noexcept {
+    return GRegIniData.Exists();
 }
 
-void FreeRegIniData() {
-    // The global is null before the store goes, so that nothing told of the release reaches it.
-    std::unique_ptr<TRegIniData> store = std::move(GRegIniData);
-    store.reset();
+void CreateRegIniData() {
+    GRegIniData.Create();
+}
+
+void FreeRegIniData() noexcept {
+    // Nothing told of the release reaches the store through the accessor.
+    GRegIniData.Free();
 }

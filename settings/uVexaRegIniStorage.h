@@ -73,9 +73,10 @@ private:
     bool FReleasing = false;
 };
 
-// The one store of the process, created on the first call. Not to be called after
-// FreeRegIniData at shutdown.
+// The one store of the process, created on the first call, as the placement object may ask for
+// it before its start-up step. Not to be called after FreeRegIniData at shutdown.
 TRegIniData& RegIniData();
-bool RegIniDataExists();
+bool RegIniDataExists() noexcept;
+void CreateRegIniData();
 // Releases the store (see ~TRegIniData); nothing when there is none.
-void FreeRegIniData();
+void FreeRegIniData() noexcept;

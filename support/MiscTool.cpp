@@ -6,12 +6,11 @@
 #include "platform/ShellFolders.h"
 #include "platform/VersionInfo.h"
 #include "runtime/Format.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -165,14 +164,11 @@ void FreeListObjects(TStringList* list) {
     if (!list) {
         return;
     }
-    std::unordered_set<TObject*> freed;
-    for (int i = 0; i < list->Count(); ++i) {
+    FreeObjectsOnce(list->Count(), [list](int i) {
         TObject* object = list->Objects(i);
         list->PutObject(i, nullptr);
-        if (object && freed.insert(object).second) {
-            delete object;
-        }
-    }
+        return object;
+    });
     list->Clear();
 }
 

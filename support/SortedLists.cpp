@@ -4,7 +4,6 @@
 #include "runtime/Exception.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -19,26 +18,6 @@ std::int32_t IntegerKey(const TSortKey& key) {
 
 TCompareResult FromSign(int sign) {
     return sign > 0 ? crGreater : (sign < 0 ? crLess : crEqual);
-}
-
-unsigned char FoldAscii(unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
-}
-
-int CompareOrdinal(std::string_view a, std::string_view b, bool caseSensitive) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        auto x = static_cast<unsigned char>(a[i]);
-        auto y = static_cast<unsigned char>(b[i]);
-        if (!caseSensitive) {
-            x = FoldAscii(x);
-            y = FoldAscii(y);
-        }
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool IsAscii(std::string_view text) {
@@ -170,14 +149,11 @@ void FreeObjectsAndClear(TSortedObjList* list) {
     if (!list) {
         return;
     }
-    std::unordered_set<TObject*> freed;
-    for (int i = 0; i < list->Count(); ++i) {
+    FreeObjectsOnce(list->Count(), [list](int i) {
         TObject* object = list->GetObject(i);
         list->SetValue(i, static_cast<TObject*>(nullptr));
-        if (object && freed.insert(object).second) {
-            delete object;
-        }
-    }
+        return object;
+    });
     list->Clear();
 }
 

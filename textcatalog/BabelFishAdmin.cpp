@@ -6,15 +6,13 @@
 #include "platform/ProgramPath.h"
 #include "textcatalog/HandleBabelFish.h"
 #include "textcatalog/StaticBabelFish.h"
-#include "ui/Font.h"
-#include "ui/Form.h"
-#include "ui/Screen.h"
 
 #include <algorithm>
 
 namespace {
 
-std::function<void(TBabelFishAdmin&)> gCatalogsScanned;
+std::function<void(TBabelFishAdmin&)> GCatalogsScanned;
+std::function<void(TBabelFishAdmin&)> GLanguageChanged;
 
 constexpr std::string_view kNoModuleExtensions[] = {".exe", ".xml", ".dll", ".dcu", ".chm", ".ini"};
 
@@ -23,16 +21,14 @@ AnsiString LowerExtension(const AnsiString& name) {
     return dot == AnsiString::npos ? AnsiString() : LowerCase(std::string_view(name).substr(dot));
 }
 
-WideString LocaleOf(IBabelFish& catalog) {
-    WideString locale;
-    CheckStatus(catalog.GetLocale(locale));
-    return locale;
-}
-
 } // namespace
 
 void SetCatalogsScannedHandler(std::function<void(TBabelFishAdmin&)> handler) {
-    gCatalogsScanned = std::move(handler);
+    GCatalogsScanned = std::move(handler);
+}
+
+void SetLanguageChangedHandler(std::function<void(TBabelFishAdmin&)> handler) {
+    GLanguageChanged = std::move(handler);
 }
 
 std::span<const std::string_view> NoModuleExtensions() {
@@ -80,17 +76,17 @@ WideString TBabelFishAdmin::GetLocale() {
     return Current ? LocaleOf(*Current) : u"DEU";
 }
 
-void TBabelFishAdmin::AdaptFont(TFont* font) {
-    if (!font || font->Charset == kSymbolCharset) {
+void TBabelFishAdmin::AdaptFontFace(std::uint8_t& fontCharset, AnsiString& fontName) {
+    if (fontCharset == kSymbolCharset) {
         return;
     }
     const std::uint8_t charset = GetCharset();
     const AnsiString name = WideToAnsi(GetFontName());
-    if (font->Charset == charset && SameText(font->Name, name)) {
+    if (fontCharset == charset && SameText(fontName, name)) {
         return;
     }
-    font->Charset = charset;
-    font->Name = name;
+    fontCharset = charset;
+    fontName = name;
 }
 
 void TBabelFishAdmin::ScanModules(const AnsiString& programFolder) {
@@ -101,15 +97,13 @@ void TBabelFishAdmin::ScanModules(const AnsiString& programFolder) {
     if (!FCatalogs->Find("DEU", index, found)) {
         FCatalogs->Add("DEU", MakeIntf<TDefaultBabelFish>());
     }
-    if (gCatalogsScanned) {
-        gCatalogsScanned(*this);
+    if (GCatalogsScanned) {
+        GCatalogsScanned(*this);
     }
 }
 
 void TBabelFishAdmin::ScanFolder(const AnsiString& folder) {
-    const char delimiter = PathDelimiter();
-    const AnsiString prefix =
-        folder.empty() || folder.back() == delimiter ? folder : folder + delimiter;
+    const AnsiString prefix = IncludeTrailingPathDelimiter(folder);
     EnumerateFolder(folder, [&](const TFolderEntry& entry) {
         const AnsiString path = prefix + entry.Name;
         if (entry.IsFolder) {
@@ -188,25 +182,14 @@ void TBabelFishAdmin::NotifyLanguageChange() {
             CheckStatus(update->UpdateLanguage());
         }
     }
-    // The windows open now; one that a refresh closes shortens the walk rather than being read
-    // after it has gone.
-    const int forms = Screen().FormCount();
-    for (int i = 0; i < forms && i < Screen().FormCount(); ++i) {
-        if (const auto update = Supports<ILangUpdate>(Screen().Forms(i))) {
-            CheckStatus(update->UpdateLanguage());
-        }
+    if (GLanguageChanged) {
+        GLanguageChanged(*this);
     }
 }
 
 void ScanLanguageModules(const AnsiString& programFolder) {
     CreateBabelFishAdmin();
     BabelFishAdmin()->ScanModules(programFolder);
-}
-
-AnsiString ProgramFolder() {
-    const AnsiString program = ProgramFileName();
-    const auto separator = program.find_last_of("\\/");
-    return separator == AnsiString::npos ? AnsiString() : program.substr(0, separator + 1);
 }
 
 void ScanLanguageModules() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ProgramPath.h"
 #include "support/SortedLists.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,15 @@ public:
     std::uint8_t GetCharset();
     WideString GetFontName();
     WideString GetLocale();
-    void AdaptFont(TFont* font);
+    // Gives Font (a window font: its Charset and Name) the character set and face that the
+    // current catalog needs; a symbol font and a null font stay as they are.
+    template <class Font>
+    void AdaptFont(Font* font) {
+        if (font) {
+            AdaptFontFace(font->Charset, font->Name);
+        }
+    }
+    void AdaptFontFace(std::uint8_t& charset, AnsiString& name);
 
     // Rebuilds Catalogs from the language modules in ProgramFolder and every folder below it,
     // registers the built-in German catalog under "DEU" unless a module took that code, and then
@@ -44,8 +53,8 @@ public:
     // Listeners are kept alive until the administrator goes; those that implement ILangUpdate
     // are told of every later change.
     void AddListener(IntfPtr<IInterface> listener);
-    // Tells every listener, then every open window, that implements ILangUpdate; a failure is
-    // raised at once and those after it are not told.
+    // Tells every listener that implements ILangUpdate, then runs the language-changed handler,
+    // which tells the open windows; a failure is raised at once and those after it are not told.
     void NotifyLanguageChange();
 
 private:
@@ -61,12 +70,15 @@ private:
 // handler removes it.
 void SetCatalogsScannedHandler(std::function<void(TBabelFishAdmin&)> handler);
 
+// Run by every NotifyLanguageChange once the listeners are told. The translated windows install
+// themselves here to refresh every open window in the screen's order, without the text catalog
+// depending on the window library; an empty handler removes it.
+void SetLanguageChangedHandler(std::function<void(TBabelFishAdmin&)> handler);
+
 // Extensions of files that are never tried as language modules, in lower case.
 std::span<const std::string_view> NoModuleExtensions();
 
 // Creates the administrator if needed and scans ProgramFolder for language modules.
 void ScanLanguageModules(const AnsiString& programFolder);
-// The same for the folder of the program's own file.
+// The same for the folder of the program's own file (ProgramFolder).
 void ScanLanguageModules();
-// The folder of the program's own file, ending in a path separator.
-AnsiString ProgramFolder();

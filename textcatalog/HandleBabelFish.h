@@ -2,7 +2,7 @@
 
 #include "langmodules/VexaLangModule.h"
 #include "platform/DynamicLibrary.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 // A catalog backed by a language module. The catalog owns the module: it stays loaded as long as
 // a reference to the catalog exists.

@@ -53,6 +53,7 @@ HResult TLangRessourceUpdater::UpdateLanguage() noexcept {
 }
 
 void RegisterLangRessourceUpdater() {
+    InstallOpenWindowsUpdate();
     CreateBabelFishAdmin();
     BabelFishAdmin()->AddListener(MakeIntf<TLangRessourceUpdater>());
 }

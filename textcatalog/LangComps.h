@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/Interfaces.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/VexaForm.h"
 #include "ui/Button.h"
 
 // A push button whose caption and hint are text ids. It never reports a failure: an error while

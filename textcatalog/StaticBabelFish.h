@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/SortedLists.h"
-#include "textcatalog/uLangBasics.h"
+#include "textcatalog/BabelFish.h"
 
 #include <memory>
 

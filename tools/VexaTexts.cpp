@@ -33,11 +33,6 @@ int Export(int argc, char** argv) {
     return 0;
 }
 
-AnsiString FolderOf(const AnsiString& path) {
-    const auto separator = path.find_last_of("/\\");
-    return separator == AnsiString::npos ? AnsiString() : path.substr(0, separator + 1);
-}
-
 int Items(int argc, char** argv) {
     if (argc > 3) {
         return Usage();
@@ -47,7 +42,7 @@ int Items(int argc, char** argv) {
     int status = 0;
     if (argc == 3) {
         // The scan adds an entry for every language module it finds.
-        ScanLanguageModules(FolderOf(ProgramFileName()));
+        ScanLanguageModules(ProgramFolder());
     }
     const TInformationList& list = *InformationList();
     const TInformationListEntry* entry =
