@@ -16,15 +16,20 @@ endif()
 include(GoogleTest)
 
 # vexa_add_test(NAME target LABELS l... SOURCES s... LIBS l... [BACKEND b] [ENVIRONMENT v=x...]
-#               [LOCK resource])
+#               [LOCK resource] [WORKING_DIRECTORY folder])
 # One GoogleTest executable; its cases are discovered when the tests run, so cross-built
 # executables are never started while building. Every test program links one window-system
 # backend, the headless one unless BACKEND names another, as the window library needs one. Cases
-# of programs that share a LOCK never run at the same time.
+# of programs that share a LOCK never run at the same time. The cases run in the test folder's
+# build folder unless WORKING_DIRECTORY names another.
 function(vexa_add_test name)
-    cmake_parse_arguments(T "" "BACKEND;LOCK" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "" "BACKEND;LOCK;WORKING_DIRECTORY" "LABELS;SOURCES;LIBS;ENVIRONMENT"
+        ${ARGN})
     if(NOT T_BACKEND)
         set(T_BACKEND headless)
+    endif()
+    if(NOT T_WORKING_DIRECTORY)
+        set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE vexa_ui_${T_BACKEND})
@@ -43,6 +48,7 @@ function(vexa_add_test name)
         string(APPEND properties " RESOURCE_LOCK [==[${T_LOCK}]==]")
     endif()
     gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60)
     set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)

@@ -6,6 +6,8 @@
 #include "textcatalog/uDefStrings.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ public:
         return u"text";
     }
     WideString GetLocale() override { return u"BAD"; }
+};
+
+// An item that counts how often it is freed, by name.
+class TCountedItem : public TInformationItem {
+public:
+    TCountedItem(TInformationListEntry* entry, std::map<std::string, int>& freed, const char* name)
+        : TInformationItem(entry), FFreed(freed) {
+        Name = name;
+    }
+    ~TCountedItem() override { ++FFreed[Name]; }
+
+private:
+    std::map<std::string, int>& FFreed;
 };
 
 class InformationModel : public ::testing::Test {
@@ -165,13 +180,28 @@ TEST_F(InformationModel, ClearFreesEveryItemAndRegistrationGoesOn) {
     for (const char* name : {"a", "b", "c"}) {
         Information().RegisterItem(Registration(name, vkChoice, ids));
     }
+    std::map<std::string, int> freed;
+    const auto counted = [&](const char* name) {
+        return std::make_unique<TCountedItem>(FEntry.get(), freed, name);
+    };
+    EXPECT_TRUE(Information().InsertItem("counted", counted("counted")));
+    EXPECT_TRUE(Information().InsertItem("other", counted("other")));
+    // A name taken in another letter case: the newcomer is freed at once, the first one stays.
+    EXPECT_FALSE(Information().InsertItem("COUNTED", counted("newcomer")));
+    EXPECT_EQ(freed, (std::map<std::string, int>{{"newcomer", 1}}));
+    EXPECT_EQ(Information().Count(), 5);
     Information().Clear();
+    EXPECT_EQ(freed, (std::map<std::string, int>{{"counted", 1}, {"newcomer", 1}, {"other", 1}}));
     EXPECT_EQ(Information().Count(), 0);
     EXPECT_EQ(Information().ItemsByName().Count(), 0);
     EXPECT_EQ(Information().FindItem("a"), nullptr);
-    // Index is a creation number of the entry, so it goes on after a Clear.
+    // Index is a creation number of the entry, so it goes on after a Clear: three registered and
+    // three counted items had numbers.
     Information().RegisterItem(Registration("a", vkFloat));
-    EXPECT_EQ(Information().Item(0).Index, 3);
+    EXPECT_EQ(Information().Item(0).Index, 6);
+    // A second Clear frees nothing twice.
+    Information().Clear();
+    EXPECT_EQ(freed, (std::map<std::string, int>{{"counted", 1}, {"newcomer", 1}, {"other", 1}}));
 }
 
 TEST_F(InformationModel, CopiesTakeTheTextsOfTheirOwnEntry) {

@@ -140,7 +140,10 @@ TEST_F(LanguageEntries, WithoutTheDictionaryAScanExtendsNothing) {
     Scan();
     EXPECT_EQ(InformationList(), nullptr);
     EXPECT_EQ(FAdmin->Catalogs().Count(), 2);
-    AddLanguageEntries();
+    // Nor does the global routine create a dictionary or touch the catalogs.
+    EXPECT_NO_THROW(AddLanguageEntries());
+    EXPECT_EQ(InformationList(), nullptr);
+    EXPECT_EQ(FAdmin->Catalogs().Count(), 2);
 }
 
 TEST_F(LanguageEntries, TheGlobalRoutineUsesTheLanguageAdministration) {

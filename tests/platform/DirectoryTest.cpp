@@ -1,5 +1,6 @@
 #include "platform/Directory.h"
 
+#include "platform/ProgramPath.h"
 #include "tests/TempFolder.h"
 
 #include <filesystem>
@@ -33,6 +34,36 @@ bool HeldOpen(const std::filesystem::path& folder) {
     }
     return false;
 #endif
+}
+
+TEST(PathDelimiter, AFolderEndsInOneDelimiterOnce) {
+    const AnsiString d(1, PathDelimiter());
+    struct Case {
+        AnsiString Folder;
+        AnsiString Expected;
+    };
+    const Case cases[] = {
+        {"", d},
+        {"folder", "folder" + d},
+        {"folder" + d, "folder" + d},
+        {"folder/", "folder/"},
+        {"a" + d + "b", "a" + d + "b" + d},
+        {d, d},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IncludeTrailingPathDelimiter(c.Folder), c.Expected) << c.Folder;
+    }
+}
+
+TEST(ProgramPath, TheProgramFolderHoldsTheProgramAndEndsInADelimiter) {
+    const AnsiString program = ProgramFileName();
+    const AnsiString folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(folder.back() == PathDelimiter() || folder.back() == '/') << folder;
+    ASSERT_TRUE(program.starts_with(folder)) << program;
+    // What follows is the file's own name, with no further folder.
+    EXPECT_EQ(program.substr(folder.size()).find_first_of("\\/"), AnsiString::npos) << program;
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
 }
 
 TEST(EnumerateFolder, AVisitorThatRaisesLeavesNoSearchOpen) {

@@ -45,6 +45,34 @@ TEST(Strings, CaseIsFoldedInAsciiOnly) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(Strings, OrdinalComparisonFoldsToUpperCaseAsTheListsSort) {
+    struct Case {
+        const char* A;
+        const char* B;
+        bool CaseSensitive;
+        int Sign;
+    };
+    const Case cases[] = {
+        {"abc", "ABC", false, 0},
+        {"abc", "ABC", true, 1},
+        // "_" lies between the upper and the lower case letters: after them once folded.
+        {"_", "a", false, 1},
+        {"_", "A", false, 1},
+        {"_", "a", true, -1},
+        {"a_b", "aBc", false, 1},
+        {"ab", "abc", false, -1},
+        {"", "", false, 0},
+        {"\xE4", "\xC4", false, 1}, // no folding outside ASCII
+    };
+    for (const Case& c : cases) {
+        const int result = CompareOrdinal(c.A, c.B, c.CaseSensitive);
+        EXPECT_EQ((result > 0) - (result < 0), c.Sign) << c.A << " " << c.B;
+    }
+    EXPECT_EQ(UpperCaseAscii('_'), '_');
+    EXPECT_EQ(LowerCaseAscii(u'Z'), u'z');
+    EXPECT_EQ(UpperCaseAscii(static_cast<char>(0xE4)), static_cast<char>(0xE4));
+}
+
 TEST(CodePage, AnsiTextRoundTripsThroughWide) {
     std::string every;
     for (int byte = 1; byte < 256; ++byte) {

@@ -3,6 +3,7 @@
 #include "settings/uFormPlacement.h"
 #include "settings/uVexaPatchMngmt.h"
 #include "shell/StartupSequence.h"
+#include "tests/EnvironmentGuard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,9 +30,9 @@ protected:
                   std::filesystem::path(VEXA_SETTINGS_PROGRAM).extension().string();
         std::filesystem::copy_file(VEXA_SETTINGS_PROGRAM, Program);
         // The user's application data folder, on Linux, lies inside the test's folder.
-        WriteEnvironmentVariable("XDG_CONFIG_HOME", Folder.File("config"));
+        FConfig.emplace("XDG_CONFIG_HOME", Folder.File("config"));
     }
-    void TearDown() override { WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt); }
+    void TearDown() override { FConfig.reset(); }
 
     int Run() const { return std::system(("\"" + Program + "\"").c_str()); }
     AnsiString Bootstrap() const {
@@ -41,6 +42,7 @@ protected:
     }
 
     TTempFolder Folder;
+    std::optional<TEnvironmentGuard> FConfig;
     AnsiString Program;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ShellFolders.h"
 #include "settings/uVexaRegIniStorage.h"
 #include "support/MiscTool.h"
+#include "tests/EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -32,7 +33,7 @@ TEST_P(BootstrapChoice, OpensTheChosenBackEndWithTheFormsSection) {
         WriteTextFile(bootstrap, *GetParam().Bootstrap);
     }
     // The INI cases name no file: keep the user's default settings file untouched.
-    WriteEnvironmentVariable("XDG_CONFIG_HOME", folder.File("config"));
+    const TEnvironmentGuard config("XDG_CONFIG_HOME", folder.File("config"));
     TRegIniData store(bootstrap);
     if (GetParam().Registry) {
         const TVexaAppRegistryStorage* registry = store.RegistryStorage();
@@ -56,7 +57,6 @@ TEST_P(BootstrapChoice, OpensTheChosenBackEndWithTheFormsSection) {
     } else {
         EXPECT_FALSE(FileExists(bootstrap));
     }
-    WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST(BootstrapChoice, AnUnreadableBootstrapFileCountsAsMissing) {
 TEST(BootstrapChoice, IniFileNameFromAnEnvironmentVariableWithItsFolderCreatedAtStartUp) {
     TTempFolder folder;
     const AnsiString bootstrap = folder.File("program.ini");
-    WriteEnvironmentVariable("VEXA_SETTINGS_TEST_TEMP", folder.Path());
+    const TEnvironmentGuard temp("VEXA_SETTINGS_TEST_TEMP", folder.Path());
     WriteTextFile(bootstrap, "[CONFIGURATION]\r\nUseRegistry=0\r\n"
                              "IniFileName=%VEXA_SETTINGS_TEST_TEMP%" +
                                  folder.File("sub/dir/Vexa.ini").substr(folder.Path().size()) +
@@ -116,7 +116,6 @@ TEST(BootstrapChoice, IniFileNameFromAnEnvironmentVariableWithItsFolderCreatedAt
     // Written at exit although nothing was stored.
     ASSERT_TRUE(FileExists(expected));
     EXPECT_EQ(ReadTextFile(expected), "");
-    WriteEnvironmentVariable("VEXA_SETTINGS_TEST_TEMP", std::nullopt);
 }
 
 TEST(BootstrapChoice, AnUndefinedVariableStaysAsWritten) {
@@ -175,7 +174,7 @@ TEST(BootstrapChoice, DefaultIniFileIsVexaIniInTheApplicationDataFolder) {
     const AnsiString bootstrap = folder.File("program.ini");
     WriteTextFile(bootstrap, "[CONFIGURATION]\nUseRegistry=0\nIniFileName=\n");
     // Linux: the application data folder follows XDG_CONFIG_HOME and is created when missing.
-    WriteEnvironmentVariable("XDG_CONFIG_HOME", folder.File("home/config"));
+    const TEnvironmentGuard config("XDG_CONFIG_HOME", folder.File("home/config"));
     AnsiString appData;
     GetSpecialFolderPath(kCsidlAppData, appData);
     const AnsiString expected = appData + PathDelimiter() + "Vexa.ini";
@@ -193,7 +192,6 @@ TEST(BootstrapChoice, DefaultIniFileIsVexaIniInTheApplicationDataFolder) {
         EXPECT_TRUE(FileExists(expected));
         std::filesystem::remove(expected);
     }
-    WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
 }
 
 TEST(BootstrapChoice, AnExistingSettingsFileIsReadAtStartUp) {

@@ -13,7 +13,11 @@ TEST(PreparedMailFormWithMailLibrary, SendButtonIsEnabledWhenTheMailLibraryLoads
     CreateBabelFishAdmin();
     auto* form = Application().CreateForm<TPreparedMailForm>();
     EXPECT_TRUE(form->btnMapi->Enabled());
-    EXPECT_TRUE(form->btnMapi->CanClick() || !form->Visible());
+    // Before the window is shown nothing can be clicked; once shown, the send button can.
+    EXPECT_FALSE(form->btnMapi->CanClick());
+    form->Show();
+    ASSERT_TRUE(form->Visible());
+    EXPECT_TRUE(form->btnMapi->CanClick());
     Application().DestroyComponents();
     FreeBabelFishAdmin();
     ClearDefStrings();

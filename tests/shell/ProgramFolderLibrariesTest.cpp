@@ -1,3 +1,4 @@
+#include "tests/EnvironmentGuard.h"
 #include "tests/TempFolder.h"
 
 #include <filesystem>
@@ -16,14 +17,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-void SetEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
-}
 
 // Runs the program to its end; its exit status, or -1 when it could not be started.
 int RunToTheEnd(const fs::path& program) {
@@ -77,9 +70,10 @@ TEST(ProgramFolderLibraries, TheProgramRunsNoForeignLibraryAndStillLoadsItsModul
         fs::copy_file(std::string(TEST_MODULE_DIR "/") + name + MODULE_SUFFIX, bin / place);
     }
     const fs::path marks = temp.Folder() / "marks.txt";
-    SetEnvironment("VEXA_TEST_LOAD_MARK", marks.string());
-    const int status = RunToTheEnd(program);
-    SetEnvironment("VEXA_TEST_LOAD_MARK", "");
+    const int status = [&] {
+        const TEnvironmentGuard mark("VEXA_TEST_LOAD_MARK", marks.string());
+        return RunToTheEnd(program);
+    }();
     EXPECT_EQ(status, 0);
 
     std::ifstream in(marks);

@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/ProgramPath.h"
 #include "platform/SimpleMapi.h"
+#include "tests/EnvironmentGuard.h"
 #include "textcatalog/BabelFishAdmin.h"
 #include "textcatalog/uDefStrings.h"
 #include "textcatalog/uLangDialogs.h"
@@ -32,8 +33,8 @@ protected:
         // Beside the provider: one build folder, one record, however many builds run at once.
         FRecord = ProviderFolder().parent_path() / "mapi-record.txt";
         fs::remove(FRecord);
-        WriteEnvironmentVariable("VEXA_TEST_MAPI_RECORD", FRecord.string());
-        WriteEnvironmentVariable("VEXA_TEST_MAPI_STATUS", std::nullopt);
+        FRecordVariable.emplace("VEXA_TEST_MAPI_RECORD", FRecord.string());
+        FStatusVariable.emplace("VEXA_TEST_MAPI_STATUS", std::nullopt);
     }
     void TearDown() override {
         fs::remove(ProviderFile());
@@ -61,6 +62,8 @@ protected:
         return text.str();
     }
     fs::path FRecord;
+    std::optional<TEnvironmentGuard> FRecordVariable;
+    std::optional<TEnvironmentGuard> FStatusVariable;
 };
 
 TEST_F(SendMapiMailTest, FillsTheRecordsAsTheMailClientExpectsThem) {
@@ -129,7 +132,7 @@ TEST_F(SendMapiMailTest, EveryFailureIsShownWithItsStatusAndReturned) {
             UseProvider(c.Provider);
         }
         if (c.Status) {
-            WriteEnvironmentVariable("VEXA_TEST_MAPI_STATUS", c.Status);
+            FStatusVariable->Set(c.Status);
         }
         std::string shown = "(no dialog)";
         PostHeadlessEvent([&shown] {

@@ -6,6 +6,7 @@
 #include "ui/Application.h"
 #include "ui/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,20 +22,35 @@ std::vector<std::string> Names(std::span<const TSequenceStep> steps) {
 }
 
 TEST(StartupSequence, BringsUpInTheFixedOrderAndReleasesInReverse) {
-    const auto startup = Names(StartupSteps());
-    const auto shutdown = Names(ShutdownSteps());
-    auto position = [](const std::vector<std::string>& names, const std::string& name) {
-        return std::find(names.begin(), names.end(), name) - names.begin();
+    // Written out here rather than taken from the sequence: moving any step fails the test.
+    const std::vector<std::string> startup = {
+        "built-in texts",
+        "data dictionary",
+        "language administration",
+        "window placement and configuration store",
+        "settings update patches",
+        "language modules",
+        "translated controls",
+        "application object",
+        "application title",
+        "main window",
+        "message loop",
     };
-    ASSERT_FALSE(startup.empty());
-    EXPECT_EQ(startup.front(), "built-in texts");
-    EXPECT_EQ(startup.back(), "message loop");
-    EXPECT_LT(position(startup, "built-in texts"), position(startup, "language administration"));
-    EXPECT_LT(position(startup, "language administration"),
-              position(startup, "application object"));
-    EXPECT_LT(position(startup, "application object"), position(startup, "application title"));
-    EXPECT_EQ(shutdown.back(), "built-in texts");
-    EXPECT_LT(position(shutdown, "language administration"), position(shutdown, "built-in texts"));
+    // The windows go first; the message dialog's table, which nothing brings up, next; then the
+    // subsystems in the reverse of their start-up, the store before the placement object.
+    const std::vector<std::string> shutdown = {
+        "application windows",     "message dialog",   "configuration store",
+        "settings update patches", "window placement", "language administration",
+        "data dictionary",         "built-in texts",
+    };
+    EXPECT_EQ(Names(StartupSteps()), startup);
+    EXPECT_EQ(Names(ShutdownSteps()), shutdown);
+    for (const TSequenceStep& step : StartupSteps()) {
+        EXPECT_NE(step.Run, nullptr) << step.Name;
+    }
+    for (const TSequenceStep& step : ShutdownSteps()) {
+        EXPECT_NE(step.Run, nullptr) << step.Name;
+    }
 }
 
 TEST(StartupSequence, TheWindowComesAfterTheSubsystemsAndGoesBeforeThem) {

@@ -6,6 +6,7 @@
 #include "platform/ProgramPath.h"
 #include "platform/ShellFolders.h"
 #include "platform/VersionInfo.h"
+#include "tests/EnvironmentGuard.h"
 #include "textcatalog/uDefStrings.h"
 
 #include <filesystem>
@@ -145,17 +146,14 @@ TEST(MiscToolFiles, ExtensionsAreReplacedInTheLastPartOnly) {
 class MiscToolEnvironment : public ::testing::Test {
 protected:
     void Set(const char* name, std::optional<AnsiString> value) {
-        FSaved.try_emplace(name, ReadEnvironmentVariable(name));
-        WriteEnvironmentVariable(name, value);
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : FSaved) {
-            WriteEnvironmentVariable(name, value);
+        const auto [guard, added] = FGuards.try_emplace(name, name, value);
+        if (!added) {
+            guard->second.Set(value);
         }
     }
 
 private:
-    std::map<AnsiString, std::optional<AnsiString>> FSaved;
+    std::map<AnsiString, TEnvironmentGuard> FGuards;
 };
 
 TEST_F(MiscToolEnvironment, ReferencesAreExpandedHoweverLongTheResult) {
@@ -224,7 +222,10 @@ TEST(MiscToolLists, FreeListObjectsFreesEachObjectOnceAndClears) {
     FreeListAndObjects(list);
     EXPECT_EQ(list, nullptr);
     EXPECT_EQ(freed, (std::map<std::string, int>{{"patch", 1}, {"shared", 1}}));
-    FreeListAndObjects(list);
+    // Again on the freed list: nothing is freed twice.
+    EXPECT_NO_THROW(FreeListAndObjects(list));
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(freed, (std::map<std::string, int>{{"patch", 1}, {"shared", 1}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "runtime/Exception.h"
+#include "tests/EnvironmentGuard.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,14 +19,11 @@ namespace {
 // orders Ä with A.
 class SortedLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FSaved = ReadEnvironmentVariable("LC_ALL");
-        WriteEnvironmentVariable("LC_ALL", "de_DE.UTF-8");
-    }
-    void TearDown() override { WriteEnvironmentVariable("LC_ALL", FSaved); }
+    void SetUp() override { FLocale.emplace("LC_ALL", "de_DE.UTF-8"); }
+    void TearDown() override { FLocale.reset(); }
 
 private:
-    std::optional<AnsiString> FSaved;
+    std::optional<TEnvironmentGuard> FLocale;
 };
 
 std::vector<std::int32_t> Keys(const TLongSortedStringList& list) {
@@ -326,9 +324,13 @@ TEST_F(SortedLists, ObjectsOutliveClearAndAreFreedOnceByTheClearingRoutines) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(freed, (std::map<std::string, int>{{"a", 1}, {"b", 1}}));
 
-    ClearSortedList(nullptr);
-    FreeObjectsAndClear(nullptr);
-    ReleaseInterfacesAndClear(nullptr);
+    // A null list, and the emptied list again: nothing is freed twice.
+    EXPECT_NO_THROW(ClearSortedList(nullptr));
+    EXPECT_NO_THROW(FreeObjectsAndClear(nullptr));
+    EXPECT_NO_THROW(ReleaseInterfacesAndClear(nullptr));
+    EXPECT_NO_THROW(FreeObjectsAndClear(&list));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(freed, (std::map<std::string, int>{{"a", 1}, {"b", 1}}));
 }
 
 TEST_F(SortedLists, ClearingAnInterfaceListDropsTheOneReferenceOfEachEntry) {

@@ -155,7 +155,7 @@ TEST_F(LangBasics, AdaptFontFollowsTheCurrentCatalog) {
         AdaptLangFont(&font);
         EXPECT_EQ(font, c.After) << c.Before.Name;
     }
-    AdaptLangFont(nullptr);
+    EXPECT_NO_THROW(AdaptLangFont(nullptr));
 }
 
 } // namespace

@@ -245,6 +245,54 @@ TEST_F(LangComps, ACatalogFailureFailsTheConstructionButNotAButtonsOwnRefresh) {
     EXPECT_EQ(form->Button->UpdateLanguage(), kStatusOk);
 }
 
+// A listener and a window that note in one log when they are told of a change.
+class TLoggingListener : public TImplements<TInterfacedObject, ILangUpdate> {
+public:
+    explicit TLoggingListener(std::vector<std::string>& log) : FLog(log) {}
+    HResult UpdateLanguage() noexcept override {
+        FLog.push_back("listener");
+        return kStatusOk;
+    }
+
+private:
+    std::vector<std::string>& FLog;
+};
+
+class TLoggingForm : public TVexaForm {
+public:
+    TLoggingForm(const TFormCreation& creation, std::vector<std::string>* log, std::string name)
+        : TVexaForm(creation), FLog(log), FName(std::move(name)) {}
+    void LanguageChanged(const WideString&) override { FLog->push_back(FName); }
+
+private:
+    std::vector<std::string>* FLog;
+    std::string FName;
+};
+
+TEST_F(LangComps, ListenersHearOfAChangeFirstThenTheOpenWindowsInTheScreensOrder) {
+    std::vector<std::string> log;
+    auto* first = CreateForm<TLoggingForm>(&Root, &log, "first");
+    auto* second = CreateForm<TLoggingForm>(&Root, &log, "second");
+    BabelFishAdmin()->AddListener(MakeIntf<TLoggingListener>(log));
+    std::vector<std::string> expected = {"listener"};
+    for (int i = 0; i < Screen().FormCount(); ++i) {
+        if (Screen().Forms(i) == first) {
+            expected.push_back("first");
+        } else if (Screen().Forms(i) == second) {
+            expected.push_back("second");
+        }
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    log.clear();
+    Switch(u"ENU");
+    EXPECT_EQ(log, expected);
+    // A window that is gone is told nothing.
+    delete first;
+    log.clear();
+    Switch(u"FRA");
+    EXPECT_EQ(log, (std::vector<std::string>{"listener", "second"}));
+}
+
 TEST_F(LangComps, AFailingListenerStopsTheNotificationBeforeTheWindows) {
     TTestForm* form = Create({10030, 0, 0});
     RegisterLangRessourceUpdater();

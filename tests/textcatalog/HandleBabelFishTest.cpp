@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FontDefaults.h"
 #include "runtime/Exception.h"
+#include "tests/EnvironmentGuard.h"
 #include "tests/TempFolder.h"
 #include "textcatalog/uDefStrings.h"
 
@@ -20,24 +21,16 @@ AnsiString ModulePath(const char* name) {
     return AnsiString("modules/") + name + MODULE_SUFFIX;
 }
 
-void SetEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
-}
-
 // Real modules, loaded and unloaded; each one notes in a file when its code runs.
 class HandleBabelFish : public ::testing::Test {
 protected:
     void SetUp() override {
         FillDefStrings();
         FMarks = FFolder / "marks.txt";
-        SetEnvironment("VEXA_TEST_LOAD_MARK", FMarks.string());
+        FMark.emplace("VEXA_TEST_LOAD_MARK", FMarks.string());
     }
     void TearDown() override {
-        SetEnvironment("VEXA_TEST_LOAD_MARK", "");
+        FMark.reset();
         ClearDefStrings();
     }
     std::string Marks() const {
@@ -55,6 +48,7 @@ protected:
     TTempFolder FTemp;
     const fs::path FFolder = FTemp.Folder();
     fs::path FMarks;
+    std::optional<TEnvironmentGuard> FMark;
 };
 
 TEST_F(HandleBabelFish, CompleteModuleServesItsTextsAndGermanWhereItHasNone) {

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "runtime/Exception.h"
+#include "tests/EnvironmentGuard.h"
 #include "tests/TempFolder.h"
 #include "textcatalog/StaticBabelFish.h"
 #include "textcatalog/uDefStrings.h"
@@ -18,14 +19,6 @@ namespace {
 
 std::string ModuleFile(const char* name) {
     return std::string("modules/") + name + MODULE_SUFFIX;
-}
-
-void SetEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
 }
 
 // A listener that notes each notification in a shared log, and can be made to fail.
@@ -105,7 +98,7 @@ TEST_F(BabelFishAdmin, ScanFindsModulesBelowTheFolderAndSkipsExcludedExtensions)
 
 TEST_F(BabelFishAdmin, ScanRunsNoForeignLibraryAndLeavesOutModulesThatFault) {
     const fs::path marks = FFolder / "marks.txt";
-    SetEnvironment("VEXA_TEST_LOAD_MARK", marks.string());
+    const TEnvironmentGuard mark("VEXA_TEST_LOAD_MARK", marks.string());
     Place("foreign", "toolkit/libforeign.so.1");
     Place("ending", "toolkit/plugins/ending.lng");
     Place("nodescription", "halb.lng");
@@ -114,7 +107,6 @@ TEST_F(BabelFishAdmin, ScanRunsNoForeignLibraryAndLeavesOutModulesThatFault) {
     ::testing::internal::CaptureStderr();
     Scan();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    SetEnvironment("VEXA_TEST_LOAD_MARK", "");
     EXPECT_EQ(Registered(), (std::vector<std::pair<std::string, WideString>>{
                                 {"DEU", u"Deutsch (Deutschland)"}, {"TST", u"Testsprache"}}));
     std::ifstream in(marks);
@@ -129,13 +121,16 @@ TEST_F(BabelFishAdmin, FirstModuleOfACodeWinsAndAGermanModuleTakesTheGermanKey) 
     Place("second", "b.lng");
     Place("german", "deutsch.lng");
     Scan();
-    // The first of the two "TST" modules in the order the file system delivers them wins.
+    // The first of the two "TST" modules in the order the file system delivers them wins; that
+    // order is read here through the standard library, not through the scan's own walk.
     WideString first;
-    EnumerateFolder(FFolder.string(), [&](const TFolderEntry& entry) {
-        if (first.empty() && (entry.Name == "a.lng" || entry.Name == "b.lng")) {
-            first = entry.Name == "a.lng" ? u"Testsprache" : u"Zweite Testsprache";
+    for (const auto& entry : std::filesystem::directory_iterator(FFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (first.empty() && (name == "a.lng" || name == "b.lng")) {
+            first = name == "a.lng" ? u"Testsprache" : u"Zweite Testsprache";
         }
-    });
+    }
+    ASSERT_FALSE(first.empty());
     EXPECT_EQ(Registered(), (std::vector<std::pair<std::string, WideString>>{
                                 {"deu", u"Deutsch als Modul"}, {"TST", first}}));
 }

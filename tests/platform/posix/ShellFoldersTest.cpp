@@ -2,6 +2,7 @@
 
 #include "platform/Environment.h"
 #include "support/MiscTool.h"
+#include "tests/EnvironmentGuard.h"
 
 #include <array>
 #include <filesystem>
@@ -24,15 +25,12 @@ protected:
         fs::remove_all(FRoot);
         fs::create_directories(FRoot);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-            FSaved[name] = ReadEnvironmentVariable(name);
-            WriteEnvironmentVariable(name, std::nullopt);
+            FGuards.try_emplace(name, name, std::nullopt);
         }
-        WriteEnvironmentVariable("HOME", Home().string());
+        FGuards.at("HOME").Set(Home().string());
     }
     void TearDown() override {
-        for (const auto& [name, value] : FSaved) {
-            WriteEnvironmentVariable(name, value);
-        }
+        FGuards.clear();
         fs::remove_all(FRoot);
     }
 
@@ -41,7 +39,7 @@ protected:
 
 private:
     fs::path FRoot;
-    std::map<AnsiString, std::optional<AnsiString>> FSaved;
+    std::map<AnsiString, TEnvironmentGuard> FGuards;
 };
 
 TEST_F(ShellFolders, FoldersFollowTheXdgLayoutAndAreCreatedPrivate) {
@@ -63,8 +61,9 @@ TEST_F(ShellFolders, FoldersFollowTheXdgLayoutAndAreCreatedPrivate) {
         {kCsidlProfile, nullptr, "", Home()},
     };
     for (const Case& c : cases) {
+        std::optional<TEnvironmentGuard> variable;
         if (c.variable) {
-            WriteEnvironmentVariable(c.variable, c.value);
+            variable.emplace(c.variable, c.value);
         }
         AnsiString path;
         EXPECT_EQ(GetSpecialFolderPath(c.folderId, path), kStatusOk) << c.value;
@@ -73,9 +72,6 @@ TEST_F(ShellFolders, FoldersFollowTheXdgLayoutAndAreCreatedPrivate) {
         ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
-        if (c.variable) {
-            WriteEnvironmentVariable(c.variable, std::nullopt);
-        }
     }
 }
 
@@ -86,7 +82,7 @@ TEST_F(ShellFolders, FailuresLeaveThePathEmptyAndCreateNothing) {
 
     // Longer than the path buffer of 281 characters.
     const fs::path deep = Root() / std::string(150, 'a') / std::string(150, 'b');
-    WriteEnvironmentVariable("XDG_CONFIG_HOME", deep.string());
+    const TEnvironmentGuard config("XDG_CONFIG_HOME", deep.string());
     AnsiString path = "stale";
     EXPECT_EQ(GetSpecialFolderPath(kCsidlAppData, path), kStatusBufferTooSmall);
     EXPECT_EQ(path, "");
