@@ -40,6 +40,7 @@ struct TFormStyle {
     DWORD ExStyle = 0;
 };
 TFormStyle FormWindowStyle(const TForm& form);
+bool IsMainForm(const TForm& form);
 
 // The window of the form that a new dialog belongs to: the active form's, else the main form's.
 HWND OwnerWindowFor(const TForm* form);

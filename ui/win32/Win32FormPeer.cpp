@@ -4,6 +4,13 @@
 #include "ui/Screen.h"
 #include "ui/backend/FormEvents.h"
 
+bool IsMainForm(const TForm& form) {
+    // The first form the application creates becomes its main form once created; its window
+    // may exist before (while the design fills it).
+    TForm* main = Application().MainForm();
+    return main ? main == &form : form.Owner() == &Application();
+}
+
 TFormStyle FormWindowStyle(const TForm& form) {
     TFormStyle result;
     const TBorderIcons icons = form.BorderIcons();
@@ -42,7 +49,7 @@ TFormStyle FormWindowStyle(const TForm& form) {
     }
     result.Style |= WS_CLIPCHILDREN;
     // The main window owns the taskbar button itself.
-    if (&form == Application().MainForm()) {
+    if (IsMainForm(form)) {
         result.ExStyle |= WS_EX_APPWINDOW;
     }
     return result;
@@ -63,7 +70,7 @@ HWND OwnerWindowFor(const TForm* form) {
 
 TWin32FormPeer::TWin32FormPeer(TForm& form) : TWin32Peer(form) {
     const TFormStyle style = FormWindowStyle(form);
-    HWND owner = &form == Application().MainForm() ? nullptr : OwnerWindowFor(&form);
+    HWND owner = IsMainForm(form) ? nullptr : OwnerWindowFor(&form);
     CreateOwn(kFormClass, style.Style, style.ExStyle, owner);
     Synchronise();
 }
