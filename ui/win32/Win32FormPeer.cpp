@@ -68,6 +68,23 @@ HWND OwnerWindowFor(const TForm* form) {
     return nullptr;
 }
 
+namespace {
+
+struct TCollect {
+    HWND Own;
+    std::vector<HWND>* Found;
+};
+
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM data) {
+    auto* collect = reinterpret_cast<TCollect*>(data);
+    if (window != collect->Own && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        collect->Found->push_back(window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
 TWin32FormPeer::TWin32FormPeer(TForm& form) : TWin32Peer(form) {
     const TFormStyle style = FormWindowStyle(form);
     HWND owner = IsMainForm(form) ? nullptr : OwnerWindowFor(&form);
@@ -171,6 +188,9 @@ void TWin32FormPeer::ApplyVisible() {
         }
         return;
     }
+    if (!IsWindowVisible(Window())) {
+        return; // not shown yet: the window is being created
+    }
     // The windows a modal form disabled take the activation back.
     const bool wasModal = !FDisabled.empty() || FDisabling;
     HWND previous = FPreviousActive;
@@ -187,20 +207,8 @@ void TWin32FormPeer::DisableOtherWindows() {
     }
     FDisabling = true;
     FPreviousActive = GetActiveWindow();
-    struct TCollect {
-        HWND Own;
-        std::vector<HWND>* Found;
-    } collect{Window(), &FDisabled};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* found = reinterpret_cast<TCollect*>(data);
-            if (window != found->Own && IsWindowVisible(window) && IsWindowEnabled(window)) {
-                found->Found->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&collect));
+    TCollect collect{Window(), &FDisabled};
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&collect));
     for (HWND window : FDisabled) {
         EnableWindow(window, FALSE);
     }

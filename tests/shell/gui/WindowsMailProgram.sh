@@ -129,7 +129,7 @@ inspect keys Error ctrl+c
 expected=$(printf '%s\r\n' --------------------------- Error --------------------------- \
     'E-Mail not sended (Status code 2).' --------------------------- 'OK   ' \
     ---------------------------)
-copied=$(inspect clipboard)
+copied=$("$wine" "$INSPECTOR" clipboard </dev/null 2>/dev/null)
 [ "$copied" = "$expected" ] || fail "clipboard holds: $(printf '%q' "$copied")"
 inspect keys Error escape
 inspect gone Error 10 || fail "Escape did not close the dialog"

@@ -13,13 +13,14 @@
 //   clipboard                the clipboard's CF_TEXT, byte for byte
 //   syscolor INDEX           a system colour as "srgb(R,G,B)"
 // Texts are UTF-8. Exit status 0 on success, 1 when the window is not found, 2 on bad use.
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string Utf8(const std::wstring& wide) {
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                            nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
-                        length, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length,
+                        nullptr, nullptr);
     return out;
 }
 
@@ -42,8 +43,7 @@ std::wstring Wide(const std::string& utf8) {
     const int length =
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(),
-                        length);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), length);
     return out;
 }
 
@@ -147,7 +147,7 @@ bool PressKeys(HWND window, int count, char** keys) {
         for (std::size_t plus; (plus = name.find('+')) != std::string::npos;) {
             const std::string modifier = name.substr(0, plus);
             name = name.substr(plus + 1);
-            modifiers.push_back(modifier == "ctrl" ? VK_CONTROL
+            modifiers.push_back(modifier == "ctrl"    ? VK_CONTROL
                                 : modifier == "shift" ? VK_SHIFT
                                                       : VK_MENU);
         }
@@ -198,6 +198,8 @@ void Click(HWND window, int x, int y) {
 }
 
 int Clipboard() {
+    // Byte for byte: no line break translated.
+    _setmode(_fileno(stdout), _O_BINARY);
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (OpenClipboard(nullptr)) {
             if (HANDLE memory = GetClipboardData(CF_TEXT)) {
@@ -268,8 +270,8 @@ int main(int argc, char** argv) {
                     (style & WS_MINIMIZEBOX) ? 1 : 0, (style & WS_MAXIMIZEBOX) ? 1 : 0,
                     (style & WS_SYSMENU) ? 1 : 0, (exStyle & WS_EX_DLGMODALFRAME) ? 1 : 0,
                     (exStyle & WS_EX_APPWINDOW) ? 1 : 0, GetWindow(window, GW_OWNER) ? 1 : 0,
-                    IsWindowEnabled(window) ? 1 : 0, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top);
+                    IsWindowEnabled(window) ? 1 : 0, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top);
     } else if (command == "children") {
         PrintChildren(window);
     } else if (command == "focus") {
