@@ -121,14 +121,18 @@ std::span<const TSequenceStep> ShutdownSteps() {
     return kShutdown;
 }
 
-int RunProgram() {
+int RunSequence(std::span<const TSequenceStep> startup, std::span<const TSequenceStep> shutdown) {
     int status = 0;
     try {
-        RunSteps(StartupSteps());
+        RunSteps(startup);
     } catch (const std::exception& failure) {
         Application().ShowException(failure);
         status = 1;
     }
-    RunSteps(ShutdownSteps());
+    RunSteps(shutdown);
     return status;
+}
+
+int RunProgram() {
+    return RunSequence(StartupSteps(), ShutdownSteps());
 }

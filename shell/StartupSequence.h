@@ -16,3 +16,7 @@ std::span<const TSequenceStep> ShutdownSteps();
 
 // Runs start-up, the message loop and shutdown; returns the process's exit status.
 int RunProgram();
+
+// Runs the start-up steps until one fails, shows that failure over whatever window there is
+// (none before the main window), then runs every shutdown step; 0 when start-up succeeded, else 1.
+int RunSequence(std::span<const TSequenceStep> startup, std::span<const TSequenceStep> shutdown);
