@@ -79,21 +79,24 @@ std::string Escaped(const std::wstring& text) {
     return out;
 }
 
+struct TSearch {
+    const std::wstring* Part;
+    HWND Found;
+};
+
+// Callbacks of the window system: stdcall on 32-bit Windows, so no lambdas.
+BOOL CALLBACK MatchCaption(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<TSearch*>(data);
+    if (IsWindowVisible(window) && TextOf(window).find(*search->Part) != std::wstring::npos) {
+        search->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindTopLevel(const std::wstring& part) {
-    struct TSearch {
-        const std::wstring* Part;
-        HWND Found;
-    } search{&part, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<TSearch*>(data);
-            if (IsWindowVisible(window) && TextOf(window).find(*s->Part) != std::wstring::npos) {
-                s->Found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TSearch search{&part, nullptr};
+    EnumWindows(MatchCaption, reinterpret_cast<LPARAM>(&search));
     return search.Found;
 }
 
@@ -110,24 +113,20 @@ HWND WaitFor(const std::wstring& part, double seconds) {
     }
 }
 
+BOOL CALLBACK PrintChild(HWND window, LPARAM data) {
+    HWND top = reinterpret_cast<HWND>(data);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&rect), 2);
+    std::printf("%s\t%s\t%ld,%ld,%ld,%ld\t%d\t%d\n", ClassOf(window).c_str(),
+                Escaped(TextOf(window)).c_str(), rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top, IsWindowEnabled(window) ? 1 : 0,
+                IsWindowVisible(window) ? 1 : 0);
+    return TRUE;
+}
+
 void PrintChildren(HWND top) {
-    struct TList {
-        HWND Top;
-    } list{top};
-    EnumChildWindows(
-        top,
-        [](HWND window, LPARAM data) -> BOOL {
-            HWND topWindow = reinterpret_cast<TList*>(data)->Top;
-            RECT rect{};
-            GetWindowRect(window, &rect);
-            MapWindowPoints(HWND_DESKTOP, topWindow, reinterpret_cast<POINT*>(&rect), 2);
-            std::printf("%s\t%s\t%ld,%ld,%ld,%ld\t%d\t%d\n", ClassOf(window).c_str(),
-                        Escaped(TextOf(window)).c_str(), rect.left, rect.top,
-                        rect.right - rect.left, rect.bottom - rect.top,
-                        IsWindowEnabled(window) ? 1 : 0, IsWindowVisible(window) ? 1 : 0);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&list));
+    EnumChildWindows(top, PrintChild, reinterpret_cast<LPARAM>(top));
 }
 
 void Key(std::vector<INPUT>& inputs, WORD key, bool up) {
