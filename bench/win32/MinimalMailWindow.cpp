@@ -19,10 +19,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
            int x, int y, int width, int height) {
-    HWND child = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y,
-                                 width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    HWND child =
+        CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width,
+                        height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
     return child;
 }
 
@@ -41,16 +42,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
     HWND window = CreateWindowExW(0, L"MinimalMailWindow", L"Minimal mail window",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                  nullptr, nullptr, instance, nullptr);
     const wchar_t* headers[] = {L"Recipient", L"Subject", L"Message"};
     const int tops[] = {0, 58, 116};
     for (int i = 0; i < 3; ++i) {
         Child(window, L"STATIC", headers[i], SS_LEFT, 0, 4, tops[i], 550, 17);
         const int height = i == 2 ? 116 : 41;
         Child(window, L"STATIC", L"", SS_GRAYFRAME, 0, 0, tops[i] + 17, 554, height);
-        const DWORD style = i == 2 ? ES_MULTILINE | ES_READONLY | WS_VSCROLL
-                                   : ES_AUTOHSCROLL | ES_READONLY;
+        const DWORD style =
+            i == 2 ? ES_MULTILINE | ES_READONLY | WS_VSCROLL : ES_AUTOHSCROLL | ES_READONLY;
         Child(window, L"EDIT", L"text", style | WS_TABSTOP, WS_EX_CLIENTEDGE, 9,
               tops[i] + 17 + (i == 2 ? 1 : 7), 537, i == 2 ? 111 : 21);
     }

@@ -2,13 +2,12 @@
 // Win32 program with the same controls, alternately in the same Wine session; prints the median
 // of each and their ratio. The goal for the message window is at most 1.3 times the minimal one.
 // Usage: vexa_window_shown_bench.exe MESSAGE-WINDOW-PROGRAM MINIMAL-PROGRAM [RUNS]
-#include <windows.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
