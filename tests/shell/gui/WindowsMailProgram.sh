@@ -61,6 +61,8 @@ VexaPanel		0,249,554,41	1	1
 Button	OK	232,255,90,25	1	1
 VexaDrawn		8,250,36,36	1	1
 TABLE
+# The send button's hint is the one tool of a tooltip.
+[ "$(inspect tools "$title")" = 1 ] || fail "tooltip tools: $(inspect tools "$title")"
 grep -q '^Edit	Dear VEXA support team,\\r\\n.*	9,134,537,111	1	1$' <<<"$children" ||
     fail "body field: $children"
 

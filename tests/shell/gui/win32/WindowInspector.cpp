@@ -6,6 +6,7 @@
 //   window TEXT              its caption and styles: caption, sizeable, minimise, maximise, sysmenu
 //   children TEXT            one line per descendant: class, text, bounds in the client area,
 //                            enabled, visible (tab-separated)
+//   tools TEXT               how many tools the tooltip windows owned by it hold
 //   focus TEXT               class and text of the control with the keyboard focus
 //   keys TEXT KEY...         brings the window to the front and presses the keys (tab, return,
 //                            escape, ctrl+c, shift+tab)
@@ -13,6 +14,9 @@
 //   clipboard                the clipboard's CF_TEXT, byte for byte
 //   syscolor INDEX           a system colour as "srgb(R,G,B)"
 // Texts are UTF-8. Exit status 0 on success, 1 when the window is not found, 2 on bad use.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +24,6 @@
 #include <io.h>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace {
 
@@ -122,6 +125,19 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM data) {
                 Escaped(TextOf(window)).c_str(), rect.left, rect.top, rect.right - rect.left,
                 rect.bottom - rect.top, IsWindowEnabled(window) ? 1 : 0,
                 IsWindowVisible(window) ? 1 : 0);
+    return TRUE;
+}
+
+struct TTools {
+    HWND Owner;
+    LRESULT Count;
+};
+
+BOOL CALLBACK CountTools(HWND window, LPARAM data) {
+    auto* tools = reinterpret_cast<TTools*>(data);
+    if (GetWindow(window, GW_OWNER) == tools->Owner && ClassOf(window) == "tooltips_class32") {
+        tools->Count += SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+    }
     return TRUE;
 }
 
@@ -271,6 +287,10 @@ int main(int argc, char** argv) {
                     (exStyle & WS_EX_APPWINDOW) ? 1 : 0, GetWindow(window, GW_OWNER) ? 1 : 0,
                     IsWindowEnabled(window) ? 1 : 0, rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top);
+    } else if (command == "tools") {
+        TTools tools{window, 0};
+        EnumWindows(CountTools, reinterpret_cast<LPARAM>(&tools));
+        std::printf("%ld\n", static_cast<long>(tools.Count));
     } else if (command == "children") {
         PrintChildren(window);
     } else if (command == "focus") {
