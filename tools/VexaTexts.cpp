@@ -4,7 +4,9 @@
 #include "tools/ItemExport.h"
 #include "tools/TextExport.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <iostream>
 
@@ -20,13 +22,26 @@ int Usage() {
     return 2;
 }
 
+// Now in UTC, as gettext writes it; SOURCE_DATE_EPOCH fixes it for a reproducible template.
+std::string CreationDate() {
+    std::time_t now = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    }
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
+}
+
 int Export(int argc, char** argv) {
     if (argc > 3 || (argc == 3 && std::strcmp(argv[2], "--po") != 0)) {
         return Usage();
     }
     const auto blocks = BuiltinTextBlocks();
     if (argc == 3) {
-        ExportPoTemplate(blocks, std::cout);
+        ExportPoTemplate(blocks, std::cout, CreationDate());
     } else {
         ExportTextTable(blocks, std::cout);
     }
