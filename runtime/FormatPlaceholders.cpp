@@ -78,7 +78,6 @@ std::optional<TFormatScan> ScanFormatPlaceholders(std::string_view text) {
             }
             next = static_cast<std::size_t>(index);
             ++i; // ':'
-
         }
         if (i < text.size() && text[i] == '-') {
             ++i;

@@ -123,6 +123,11 @@ void TBabelFishAdmin::ScanFolder(const AnsiString& folder) {
 
 void TBabelFishAdmin::RegisterCatalog(const IntfPtr<IBabelFish>& catalog) {
     const AnsiString code = WideToAnsi(LocaleOf(*catalog));
+    // A module that names no language declines (a catalog module without its catalog): it could
+    // be neither listed nor selected, and would take an entry of the dictionary.
+    if (code.empty()) {
+        return;
+    }
     int index = -1;
     IntfPtr<IInterface> found;
     if (!FCatalogs->Find(code, index, found)) {

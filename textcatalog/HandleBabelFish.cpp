@@ -118,15 +118,18 @@ WideString THandleBabelFish::ReadShortString(void(VEXA_LANG_CALL* fill)(unsigned
     return AnsiToWide(std::string_view(reinterpret_cast<const char*>(area.data()) + 1, area[0]));
 }
 
-WideString THandleBabelFish::GetString(TTextId id) {
-    if (FGetString) {
-        TModuleText text;
-        CallModule([&] { text.Take(FGetString(id, text.Buffer.data(), VEXA_LANG_TEXT_MAX_LEN)); });
-        if (text.Length > 0) {
-            return AnsiToWide(text.View());
-        }
+WideString THandleBabelFish::GetModuleText(TTextId id) const {
+    if (!FGetString) {
+        return {};
     }
-    return AnsiToWide(GetDefString(id));
+    TModuleText text;
+    CallModule([&] { text.Take(FGetString(id, text.Buffer.data(), VEXA_LANG_TEXT_MAX_LEN)); });
+    return AnsiToWide(text.View());
+}
+
+WideString THandleBabelFish::GetString(TTextId id) {
+    WideString text = GetModuleText(id);
+    return text.empty() ? AnsiToWide(GetDefString(id)) : text;
 }
 
 WideString THandleBabelFish::GetDescription() {

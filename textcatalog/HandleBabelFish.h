@@ -21,6 +21,8 @@ public:
     static IntfPtr<THandleBabelFish> TryLoad(const AnsiString& fileName);
 
     bool HasModule() const { return FModule.Loaded(); }
+    // The module's own text of Id, empty when it has none (where GetString shows German).
+    WideString GetModuleText(TTextId id) const;
 
     using TBabelFish::GetDescription;
     using TBabelFish::GetLocale;

@@ -24,6 +24,7 @@ const char* PoFormatFlag(std::string_view german);
 
 // A gettext PO template: msgctxt the id, msgid the German text, the English text as a note for
 // translators, the format flag where the German text has a "%". Rows without a German text have
-// nothing to translate and are left out. CreationDate as gettext writes it, "2026-12-11 17:30+0000".
+// nothing to translate and are left out. CreationDate as gettext writes it, "2026-12-11
+// 17:30+0000".
 void ExportPoTemplate(std::span<const std::span<const BuiltinTextRow>> blocks, std::ostream& out,
                       std::string_view creationDate);

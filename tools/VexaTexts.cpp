@@ -1,21 +1,31 @@
 #include "datadict/InformationList.h"
+#include "langmodules/catalog/MoCatalog.h"
+#include "platform/CodePage.h"
 #include "platform/ProgramPath.h"
 #include "textcatalog/BabelFishAdmin.h"
+#include "textcatalog/HandleBabelFish.h"
 #include "tools/ItemExport.h"
+#include "tools/PoFile.h"
 #include "tools/TextExport.h"
+#include "tools/TranslationCheck.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: vexa-texts export [--po] | items [CODE]\n"
+    std::cerr << "usage: vexa-texts export [--po] | check FILE | items [CODE]\n"
                  "  export       the built-in tables as tab-separated text (id, de, en)\n"
                  "  export --po  a gettext PO template of the German texts\n"
+                 "  check FILE   a translation checked against the German texts: a PO file, a\n"
+                 "               compiled catalog (.mo) or a language module; fails when a\n"
+                 "               placeholder differs\n"
                  "  items        the data dictionary's items, texts in German\n"
                  "  items CODE   the same with the texts of the language module for CODE,\n"
                  "               found in the tool's folder or below it\n";
@@ -46,6 +56,119 @@ int Export(int argc, char** argv) {
         ExportTextTable(blocks, std::cout);
     }
     return 0;
+}
+
+bool IsThreeLetterCode(std::string_view code) {
+    if (code.size() != 3) {
+        return false;
+    }
+    for (const char c : code) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TTranslation FromPoFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    const TPoFile po = ReadPoFile(in);
+    TTranslation translation;
+    translation.Locale = po.HeaderField("X-Vexa-Locale");
+    translation.Description = po.HeaderField("X-Vexa-Description");
+    if (translation.Description.empty()) {
+        translation.Description = po.HeaderField("Language");
+    }
+    for (const TPoEntry& entry : po.Entries) {
+        char* end = nullptr;
+        const unsigned long id = std::strtoul(entry.Context.c_str(), &end, 10);
+        if (!entry.HasContext || entry.Context.empty() || *end != '\0' ||
+            entry.Translation.empty()) {
+            continue;
+        }
+        if (entry.Fuzzy) {
+            translation.Fuzzy.insert(static_cast<std::uint32_t>(id));
+        } else {
+            translation.Texts.emplace(static_cast<std::uint32_t>(id), entry.Translation);
+        }
+    }
+    return translation;
+}
+
+TTranslation FromCatalog(const std::string& path) {
+    TMoCatalog catalog;
+    if (!catalog.ReadFile(path)) {
+        throw std::runtime_error(path + " is a damaged or truncated compiled catalog");
+    }
+    TTranslation translation;
+    translation.Locale = catalog.HeaderField("X-Vexa-Locale");
+    translation.Description = catalog.HeaderField("X-Vexa-Description");
+    if (translation.Description.empty()) {
+        translation.Description = catalog.HeaderField("Language");
+    }
+    for (const auto& [id, text] : catalog.Texts()) {
+        translation.Texts.emplace(id, text);
+    }
+    return translation;
+}
+
+TTranslation FromModule(const std::string& path) {
+    const auto module = THandleBabelFish::TryLoad(Utf8ToAnsi(path));
+    if (!module) {
+        throw std::runtime_error(path + " is no PO file, compiled catalog or language module");
+    }
+    TTranslation translation;
+    translation.Locale = WideToUtf8(module->GetLocale());
+    translation.Description = WideToUtf8(module->GetDescription());
+    for (const auto block : BuiltinTextBlocks()) {
+        for (const BuiltinTextRow& row : block) {
+            if (const WideString text = module->GetModuleText(row.Id); !text.empty()) {
+                translation.Texts.emplace(row.Id, WideToUtf8(text));
+            }
+        }
+    }
+    return translation;
+}
+
+int Check(int argc, char** argv) {
+    if (argc != 3) {
+        return Usage();
+    }
+    const std::string path = argv[2];
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head) && in.gcount() == 0 && !in.eof()) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
+    in.close();
+    TTranslation translation;
+    if (start == "\xde\x12\x04\x95" || start == "\x95\x04\x12\xde") {
+        translation = FromCatalog(path);
+    } else if (start == "\x7f"
+                        "ELF" ||
+               start.starts_with("MZ")) {
+        translation = FromModule(path);
+    } else {
+        translation = FromPoFile(path);
+    }
+    const TCheckResult result = CheckTranslation(BuiltinTextBlocks(), translation, std::cout);
+    int status = 0;
+    if (!IsThreeLetterCode(translation.Locale)) {
+        std::cerr << "vexa-texts: " << path
+                  << " names no three-letter language code (header field X-Vexa-Locale): the "
+                     "program will not offer this language\n";
+        status = 1;
+    }
+    if (result.PlaceholdersDiffer > 0) {
+        std::cerr << "vexa-texts: " << result.PlaceholdersDiffer
+                  << " translations have placeholders that differ from the German text\n";
+        status = 1;
+    }
+    return status;
 }
 
 int Items(int argc, char** argv) {
@@ -85,6 +208,8 @@ int main(int argc, char** argv) {
     try {
         if (std::strcmp(argv[1], "export") == 0) {
             status = Export(argc, argv);
+        } else if (std::strcmp(argv[1], "check") == 0) {
+            status = Check(argc, argv);
         } else if (std::strcmp(argv[1], "items") == 0) {
             status = Items(argc, argv);
         } else {

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 
@@ -19,4 +20,12 @@ AnsiString ProgramFileName() {
         }
         path.resize(path.size() * 2);
     }
+}
+
+std::filesystem::path ModuleFileHolding(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || !info.dli_fname) {
+        return {};
+    }
+    return info.dli_fname;
 }

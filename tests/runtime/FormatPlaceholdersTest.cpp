@@ -1,6 +1,7 @@
+#include "runtime/FormatPlaceholders.h"
+
 #include "runtime/Exception.h"
 #include "runtime/Format.h"
-#include "runtime/FormatPlaceholders.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,7 +36,8 @@ std::vector<FormatArg> FittingArguments(const TFormatScan& scan) {
 
 struct ScanCase {
     const char* Text;
-    const char* Arguments; // the kinds by position, "" for none; null for a refused text
+    const char*
+        Kinds; // the kinds of the arguments read, in the text's order; null for a refused text
 };
 
 TEST(FormatPlaceholders, ReadTextsAsFormatDoes) {
@@ -43,9 +45,9 @@ TEST(FormatPlaceholders, ReadTextsAsFormatDoes) {
         {"Länge über Puffer", ""},
         {"%s: %d", "si"},
         {"R = %5.1f m (D = %5.4f m)", "ff"},
-        {"zwischen %.*f und %.*f %s", "ifiis"},
+        {"zwischen %.*f und %.*f %s", "ififs"},
         {"%6.0n %-8s %x %u %p %e %g %m", "fsiipfff"},
-        {"%1:s %0:d %s", "is"},
+        {"%1:s %0:d %s", "sis"},
         {"%*.*f", "iif"},
         {"%D %S %F", "isf"},
         {"50 %% von %d", "i"},
@@ -65,7 +67,7 @@ TEST(FormatPlaceholders, ReadTextsAsFormatDoes) {
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.Text);
         const auto scan = ScanFormatPlaceholders(c.Text);
-        if (!c.Arguments) {
+        if (!c.Kinds) {
             EXPECT_FALSE(scan);
             EXPECT_THROW(Format(c.Text, {FormatArg(1), FormatArg(1.0), FormatArg("s")}),
                          EConvertError);
@@ -76,7 +78,7 @@ TEST(FormatPlaceholders, ReadTextsAsFormatDoes) {
         for (const TFormatPlaceholder& placeholder : scan->Placeholders) {
             kinds.push_back(static_cast<char>(placeholder.Needs));
         }
-        EXPECT_EQ(kinds, c.Arguments);
+        EXPECT_EQ(kinds, c.Kinds);
         EXPECT_EQ(scan->HasPercentSign, std::string_view(c.Text).find('%') != std::string::npos);
         const auto args = FittingArguments(*scan);
         EXPECT_NO_THROW(FormatSpan(c.Text, args));

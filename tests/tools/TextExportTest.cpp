@@ -42,8 +42,9 @@ TEST(TextExport, PoTemplateCarriesIdGermanAndEnglish) {
     // The header as a PO editor expects it: the template's own fields filled, the translator's
     // left for the editor, and the program's two fields for the language.
     for (const char* field :
-         {"\"Content-Type: text/plain; charset=UTF-8\\n\"", "\"POT-Creation-Date: 2026-12-11 17:30+0000\\n\"",
-          "\"Language: \\n\"", "\"X-Vexa-Locale: \\n\"", "\"X-Vexa-Description: \\n\"",
+         {"\"Content-Type: text/plain; charset=UTF-8\\n\"",
+          "\"POT-Creation-Date: 2026-12-11 17:30+0000\\n\"", "\"Language: \\n\"",
+          "\"X-Vexa-Locale: \\n\"", "\"X-Vexa-Description: \\n\"",
           "\"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n\""}) {
         EXPECT_NE(po.find(field), std::string::npos) << field;
     }
