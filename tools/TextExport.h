@@ -17,7 +17,7 @@ std::string EscapeTableField(const char* text);
 // \r, \n, \t and \\, a text that a table lacks as \N.
 void ExportTextTable(std::span<const std::span<const BuiltinTextRow>> blocks, std::ostream& out);
 
-// The gettext format flag of an entry whose German text is German: "object-pascal-format" for a
+// The gettext format flag of an entry with the German text German: "object-pascal-format" for a
 // text that Format fills, "no-object-pascal-format" for one whose "%" is a plain character, null
 // for a text without "%".
 const char* PoFormatFlag(std::string_view german);
