@@ -8,7 +8,18 @@
 
 namespace {
 
+// A text as the report quotes it: escaped, and a long one cut (between UTF-8 characters).
 std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 100;
+    bool cut = false;
+    if (text.size() > kShown) {
+        std::size_t end = kShown;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text = text.substr(0, end);
+        cut = true;
+    }
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
@@ -31,7 +42,7 @@ std::string Quoted(std::string_view text) {
             out.push_back(c);
         }
     }
-    return out + "\"";
+    return out + (cut ? "...\"" : "\"");
 }
 
 // Ids as ranges: "1003-1010, 1012".
