@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,8 +65,14 @@ std::vector<TGlossaryRow> ReadGlossary() {
 
 // A variant as a whole word (or the start of a German compound): "bow" is not "elbow".
 bool HasWord(const std::string& lowerText, const std::string& word) {
-    const std::regex pattern("(^|[^a-z])" + Lower(word));
-    return std::regex_search(lowerText, pattern);
+    const std::string lowerWord = Lower(word);
+    for (auto at = lowerText.find(lowerWord); at != std::string::npos;
+         at = lowerText.find(lowerWord, at + 1)) {
+        if (at == 0 || lowerText[at - 1] < 'a' || lowerText[at - 1] > 'z') {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST(Glossary, EnglishTextsUseOneTermPerConceptOfTheGlossary) {
