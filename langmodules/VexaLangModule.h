@@ -4,7 +4,10 @@
  * A language module is a shared library (Windows: a DLL with any extension other than .exe,
  * .xml, .dll, .dcu, .chm and .ini, for example ".lng") placed in the program's folder or in a
  * folder below it. It exports three functions with C linkage under exactly these names. Texts
- * cross the interface as narrow strings in the ANSI code page (Windows-1252 on Linux).
+ * cross the interface as narrow strings in the ANSI code page: on Windows the system's code page,
+ * on Linux UTF-8. A character may take several bytes (UTF-8, the East Asian code pages of
+ * Windows); the sizes below count bytes, and a module that cuts a text to fit them cuts it
+ * between characters. A character cut in two at the end of a text is dropped by the program.
  *
  * On 32-bit Windows the functions use the stdcall convention and must be exported without
  * decoration (MinGW: link with -Wl,--kill-at; MSVC: a .def file).
@@ -16,7 +19,7 @@
  * every function before it uses the module: GETLOCALE, GETDESCRIPTION, and GETSTRING for every id
  * from 1000 to 17000. On Linux the trial runs in a child process, so the module's initialisation
  * runs there too. A module that faults in the trial is not used. A text returned from memory of
- * the module's own is read no further than VEXA_LANG_TEXT_MAX_LEN characters.
+ * the module's own is read no further than VEXA_LANG_TEXT_MAX_LEN bytes.
  */
 #ifndef VEXA_LANG_MODULE_H
 #define VEXA_LANG_MODULE_H
@@ -36,9 +39,9 @@
 #endif
 
 /* Size of the area for a length-prefixed string: one length byte (0 to 255), then that many
- * characters. Nothing after them is read. */
+ * bytes. Nothing after them is read. */
 #define VEXA_LANG_SHORT_STRING_SIZE 256
-/* Size of the text buffer handed to GETSTRING, and the most characters it may hold before the
+/* Size of the text buffer handed to GETSTRING, and the most bytes it may hold before the
  * terminating zero. */
 #define VEXA_LANG_TEXT_BUFFER_SIZE 1025
 #define VEXA_LANG_TEXT_MAX_LEN 1024
@@ -54,8 +57,8 @@ typedef void(VEXA_LANG_CALL* TVexaGetLocale)(unsigned char* Buffer);
 /* Writes the language's display name ("Français (France)") into Buffer, length-prefixed. */
 typedef void(VEXA_LANG_CALL* TVexaGetDescription)(unsigned char* Buffer);
 
-/* Returns the zero-terminated text of Id: either written into Buffer (at most MaxLen characters
- * and the terminating zero) and Buffer returned, or the address of a text of the module's own
+/* Returns the zero-terminated text of Id: either written into Buffer (at most MaxLen bytes and
+ * the terminating zero) and Buffer returned, or the address of a text of the module's own
  * that stays valid until the call returns. A null address or an empty text means "no text". */
 typedef const char*(VEXA_LANG_CALL* TVexaGetString)(uint32_t Id, char* Buffer, int32_t MaxLen);
 

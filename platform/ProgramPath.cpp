@@ -1,7 +1,9 @@
 #include "platform/ProgramPath.h"
 
+#include "platform/CodePage.h"
+
 AnsiString ProgramFolder() {
     const AnsiString program = ProgramFileName();
-    const auto separator = program.find_last_of("\\/");
+    const auto separator = AnsiFindLastOf(program, "\\/");
     return separator == AnsiString::npos ? AnsiString() : program.substr(0, separator + 1);
 }

@@ -354,20 +354,38 @@ private:
             break;
         case 's':
             body = TextOf(arg, start, end);
-            if (ph.Precision >= 0 && body.size() > static_cast<std::size_t>(ph.Precision)) {
-                body.resize(static_cast<std::size_t>(ph.Precision));
+            if (ph.Precision >= 0) {
+                body.resize(LeftChars(body, static_cast<std::size_t>(ph.Precision)).size());
             }
             break;
         default:
             Invalid(start, end);
         }
+        // Width and precision count characters, whatever their bytes.
         const std::size_t width = ph.Width > 0 ? static_cast<std::size_t>(ph.Width) : 0;
-        if (body.size() < width && !ph.LeftAlign) {
-            out.append(width - body.size(), ' ');
+        const std::size_t chars = CharCount(body);
+        if (chars < width && !ph.LeftAlign) {
+            out.append(width - chars, ' ');
         }
         out += body;
-        if (body.size() < width && ph.LeftAlign) {
-            out.append(width - body.size(), ' ');
+        if (chars < width && ph.LeftAlign) {
+            out.append(width - chars, ' ');
+        }
+    }
+
+    static View LeftChars(View text, std::size_t count) {
+        if constexpr (sizeof(Char) == 1) {
+            return AnsiLeftChars(text, count);
+        } else {
+            return WideLeftChars(text, count);
+        }
+    }
+
+    static std::size_t CharCount(View text) {
+        if constexpr (sizeof(Char) == 1) {
+            return AnsiCharCount(text);
+        } else {
+            return WideCharCount(text);
         }
     }
 
@@ -475,7 +493,7 @@ private:
 } // namespace
 
 TFormatSettings& FormatSettings() {
-    static TFormatSettings settings;
+    static TFormatSettings settings{.CurrencyString = Utf8ToAnsi("€")};
     return settings;
 }
 

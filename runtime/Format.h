@@ -60,7 +60,7 @@ private:
 struct TFormatSettings {
     char DecimalSeparator = '.';
     char ThousandSeparator = ',';
-    AnsiString CurrencyString = "\x80"; // the euro sign in the ANSI code page
+    AnsiString CurrencyString; // the euro sign in the ANSI code page
     int CurrencyDecimals = 2;
 };
 

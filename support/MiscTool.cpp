@@ -126,7 +126,7 @@ AnsiString GetProgramIniFileName() {
 }
 
 AnsiString ChangeFileExt(std::string_view fileName, std::string_view extension) {
-    const std::size_t dot = fileName.find_last_of(".\\/:");
+    const std::size_t dot = AnsiFindLastOf(fileName, ".\\/:");
     const bool hasExtension = dot != std::string_view::npos && fileName[dot] == '.';
     AnsiString result(hasExtension ? fileName.substr(0, dot) : fileName);
     result += extension;

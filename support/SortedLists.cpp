@@ -39,6 +39,13 @@ std::string_view Cut(std::string_view text, int keyLength) {
     return keyLength < 0 ? text : text.substr(0, static_cast<std::size_t>(keyLength));
 }
 
+// The first KeyLength characters; a character outside the basic plane is one, not two halves.
+void CutWide(WideString& text, int keyLength) {
+    if (keyLength >= 0) {
+        text.resize(WideLeftChars(text, static_cast<std::size_t>(keyLength)).size());
+    }
+}
+
 } // namespace
 
 const AnsiString& StringKeyOf(const TSortKey& key, const char* listClass) {
@@ -61,10 +68,8 @@ TCompareResult CompareStringKeys(const TSortedList& list, int keyLength, const A
     thread_local WideString k;
     Widen(entry, e);
     Widen(key, k);
-    if (keyLength >= 0) {
-        e.resize(std::min(e.size(), static_cast<std::size_t>(keyLength)));
-        k.resize(std::min(k.size(), static_cast<std::size_t>(keyLength)));
-    }
+    CutWide(e, keyLength);
+    CutWide(k, keyLength);
     if (list.LocaleCompare) {
         return FromSign(CompareStringsLocale(e, k, kLocaleUserDefault, -1, list.CaseSensitive,
                                              list.StringSort));

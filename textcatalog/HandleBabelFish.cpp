@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kEntryPoints[] = {"GETLOCALE", "GETDESCRIPTION", "GETSTRING"};
 
 // A text as GETSTRING hands it over, copied at once. The module may return its buffer or memory
-// of its own; either way at most the interface's length is read.
+// of its own; either way at most the interface's length is read, and a character that the
+// length cut in two is dropped whole.
 struct TModuleText {
     std::array<char, VEXA_LANG_TEXT_BUFFER_SIZE> Buffer{};
     std::array<char, VEXA_LANG_TEXT_MAX_LEN> Copy;
@@ -27,7 +28,9 @@ struct TModuleText {
             }
         }
     }
-    std::string_view View() const { return {Copy.data(), Length}; }
+    std::string_view View() const {
+        return AnsiWithoutCutChar(std::string_view(Copy.data(), Length));
+    }
 };
 
 // Asks a module everything the program may ask it: its code, its description and the text of
@@ -112,10 +115,12 @@ void THandleBabelFish::CallModule(Call&& call) const {
 
 WideString THandleBabelFish::ReadShortString(void(VEXA_LANG_CALL* fill)(unsigned char*)) const {
     // The area starts zeroed, so that a module that writes nothing reads as an empty string; the
-    // string is read only inside its area, whatever the length byte says.
+    // string is read only inside its area, whatever the length byte says. A module that cut a
+    // long text at 255 bytes may have cut its last character: that one is dropped.
     std::array<unsigned char, VEXA_LANG_SHORT_STRING_SIZE> area{};
     CallModule([&] { fill(area.data()); });
-    return AnsiToWide(std::string_view(reinterpret_cast<const char*>(area.data()) + 1, area[0]));
+    return AnsiToWide(AnsiWithoutCutChar(
+        std::string_view(reinterpret_cast<const char*>(area.data()) + 1, area[0])));
 }
 
 WideString THandleBabelFish::GetModuleText(TTextId id) const {

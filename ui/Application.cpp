@@ -6,6 +6,8 @@
 #include "ui/backend/MessageLoop.h"
 #include "ui/backend/Services.h"
 
+#include <cstdio>
+
 void TApplication::Initialize() {
     InitializeBackend();
     FInitialized = true;
@@ -48,7 +50,18 @@ void TApplication::ShowException(const std::exception& failure) {
     if (dynamic_cast<const EAbort*>(&failure)) {
         return;
     }
-    ShowPlatformMessageBox(Title, FailureText(failure.what()), TMessageBoxIcon::Error);
+    const AnsiString text = FailureText(failure.what());
+    try {
+        ShowPlatformMessageBox(Title, text, TMessageBoxIcon::Error);
+    } catch (const std::exception& unshown) {
+        // Nothing can be shown (no display, for one): the message goes where a user who
+        // started the program from a terminal sees it.
+        std::fprintf(stderr, "%s: %s\n", Title.c_str(), text.c_str());
+        if (AnsiString(unshown.what()) != failure.what()) {
+            std::fprintf(stderr, "%s: the message could not be shown: %s\n", Title.c_str(),
+                         unshown.what());
+        }
+    }
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

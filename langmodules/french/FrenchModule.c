@@ -3,13 +3,17 @@
  *
  * It translates the texts of the mail window, the message dialog and a few texts of the data
  * dictionary; every other text falls back to the program's built-in German text. Texts are
- * written here in UTF-8 and handed to the program in Windows-1252, the code page of the module
- * interface.
+ * written here in UTF-8 and handed to the program in the ANSI code page, the code page of the
+ * module interface: UTF-8 on Linux, the system's code page on Windows.
  */
 #include "langmodules/VexaLangModule.h"
 
 #include <stddef.h>
 #include <string.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 struct Text {
     uint32_t Id;
@@ -55,43 +59,53 @@ static const struct Text kTexts[] = {
     {11306, "Message"},
 };
 
-/* Windows-1252 for the characters a French text needs; anything else becomes "?". */
-static size_t ToWindows1252(const char* utf8, char* out, size_t capacity) {
+/* The bytes of the UTF-8 character at P; 1 for a byte that starts none. */
+static size_t Utf8CharLength(const unsigned char* p) {
+    size_t length = *p >= 0xF0 ? 4 : (*p >= 0xE0 ? 3 : (*p >= 0xC0 ? 2 : 1));
+    for (size_t i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+/* Writes UTF8 into OUT in the ANSI code page, at most CAPACITY bytes and never half a
+ * character; a character the code page lacks becomes "?". Returns the bytes written; no
+ * terminating zero is written. */
+static size_t ToAnsi(const char* utf8, char* out, size_t capacity) {
     size_t length = 0;
     const unsigned char* p = (const unsigned char*)utf8;
-    while (*p && length < capacity) {
-        unsigned int cp = *p++;
-        if (cp >= 0xC0 && (*p & 0xC0) == 0x80) {
-            if (cp < 0xE0) {
-                cp = ((cp & 0x1F) << 6) | (*p++ & 0x3F);
-            } else if (cp < 0xF0 && (p[1] & 0xC0) == 0x80) {
-                cp = ((cp & 0x0F) << 12) | ((p[0] & 0x3F) << 6) | (p[1] & 0x3F);
-                p += 2;
-            } else {
-                cp = '?';
-            }
-        } else if (cp >= 0x80) {
-            cp = '?';
+    while (*p) {
+        const size_t in = Utf8CharLength(p);
+#if defined(_WIN32)
+        wchar_t wide[2];
+        char bytes[8];
+        const int units = MultiByteToWideChar(CP_UTF8, 0, (const char*)p, (int)in, wide, 2);
+        int n = units > 0 ? WideCharToMultiByte(CP_ACP, 0, wide, units, bytes, (int)sizeof bytes,
+                                                NULL, NULL)
+                          : 0;
+        if (n <= 0) {
+            bytes[0] = '?';
+            n = 1;
         }
-        if (cp == 0x20AC) {
-            cp = 0x80;
-        } else if (cp == 0x2026) {
-            cp = 0x85;
-        } else if (cp == 0x2013) {
-            cp = 0x96;
-        } else if (cp == 0x2019) {
-            cp = 0x92;
-        } else if (cp > 0xFF) {
-            cp = '?';
+#else
+        /* The ANSI code page of Linux is UTF-8. */
+        const char* bytes = (const char*)p;
+        const size_t n = in;
+#endif
+        if (length + (size_t)n > capacity) {
+            break;
         }
-        out[length++] = (char)cp;
+        memcpy(out + length, bytes, (size_t)n);
+        length += (size_t)n;
+        p += in;
     }
-    out[length] = '\0';
     return length;
 }
 
 static void WriteShortString(unsigned char* buffer, const char* utf8) {
-    buffer[0] = (unsigned char)ToWindows1252(utf8, (char*)buffer + 1, 255);
+    buffer[0] = (unsigned char)ToAnsi(utf8, (char*)buffer + 1, 255);
 }
 
 VEXA_LANG_EXPORT void VEXA_LANG_CALL GETLOCALE(unsigned char* Buffer) {
@@ -116,6 +130,6 @@ VEXA_LANG_EXPORT const char* VEXA_LANG_CALL GETSTRING(uint32_t Id, char* Buffer,
     if (low == sizeof kTexts / sizeof kTexts[0] || kTexts[low].Id != Id || MaxLen <= 0) {
         return NULL; /* no text: the program shows its German one */
     }
-    ToWindows1252(kTexts[low].Utf8, Buffer, (size_t)MaxLen);
+    Buffer[ToAnsi(kTexts[low].Utf8, Buffer, (size_t)MaxLen)] = '\0';
     return Buffer;
 }

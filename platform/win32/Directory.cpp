@@ -1,5 +1,7 @@
 #include "platform/Directory.h"
 
+#include "platform/CodePage.h"
+
 #include <cstring>
 #include <memory>
 #include <windows.h>
@@ -11,7 +13,7 @@ char PathDelimiter() {
 void EnumerateFolder(const AnsiString& folder,
                      const std::function<void(const TFolderEntry&)>& visit) {
     AnsiString pattern = folder;
-    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') {
+    if (!pattern.empty() && AnsiFindLastOf(pattern, "\\/") + 1 != pattern.size()) {
         pattern += '\\';
     }
     pattern += "*.*";

@@ -1,5 +1,6 @@
 #include "platform/DynamicLibrary.h"
 
+#include "platform/CodePage.h"
 #include "platform/LibraryExports.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ private:
 // Windows appends ".dll" to a name without extension; a path to a file without extension gets
 // a trailing dot, which tells the loader to take the name as it is.
 AnsiString LoaderName(const AnsiString& fileName) {
-    const auto separator = fileName.find_last_of("\\/:");
+    const auto separator = AnsiFindLastOf(fileName, "\\/:");
     if (separator == AnsiString::npos) {
         return fileName;
     }

@@ -1,5 +1,7 @@
 #include "platform/FileAccess.h"
 
+#include "platform/CodePage.h"
+
 #include <windows.h>
 
 namespace {
@@ -15,9 +17,9 @@ std::size_t RootLength(std::string_view path) {
         return path.size() >= 3 && IsDelimiter(path[2]) ? 3 : 2;
     }
     if (path.size() >= 2 && IsDelimiter(path[0]) && IsDelimiter(path[1])) {
-        std::size_t end = path.find_first_of("\\/", 2);
+        std::size_t end = AnsiFindFirstOf(path, "\\/", 2);
         if (end != std::string_view::npos) {
-            end = path.find_first_of("\\/", end + 1);
+            end = AnsiFindFirstOf(path, "\\/", end + 1);
         }
         return end == std::string_view::npos ? path.size() : end + 1;
     }
@@ -78,8 +80,8 @@ bool ForceDirectories(const AnsiString& folder) {
         return true;
     }
     const std::size_t root = RootLength(folder);
-    for (std::size_t end = folder.find_first_of("\\/", root); end != AnsiString::npos;
-         end = folder.find_first_of("\\/", end + 1)) {
+    for (std::size_t end = AnsiFindFirstOf(folder, "\\/", root); end != AnsiString::npos;
+         end = AnsiFindFirstOf(folder, "\\/", end + 1)) {
         const AnsiString parent = folder.substr(0, end);
         if (!CreateDirectoryA(parent.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
             return false;
@@ -93,7 +95,7 @@ bool ForceDirectories(const AnsiString& folder) {
 }
 
 AnsiString ExtractFileDir(std::string_view path) {
-    const std::size_t last = path.find_last_of("\\/:");
+    const std::size_t last = AnsiFindLastOf(path, "\\/:");
     if (last == std::string_view::npos) {
         return {};
     }
@@ -106,7 +108,7 @@ AnsiString ExtractFileDir(std::string_view path) {
 }
 
 AnsiString ExtractFileName(std::string_view path) {
-    const std::size_t last = path.find_last_of("\\/:");
+    const std::size_t last = AnsiFindLastOf(path, "\\/:");
     return AnsiString(last == std::string_view::npos ? path : path.substr(last + 1));
 }
 

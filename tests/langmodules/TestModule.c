@@ -51,6 +51,12 @@ static void Fault(void) {
 
 static void WriteShortString(unsigned char* buffer, const char* text) {
     size_t length = strlen(text);
+#ifdef MODULE_CUTS_BYTES
+    /* as a module does that counts bytes, not characters: the last one may be cut in two */
+    if (length > VEXA_LANG_SHORT_STRING_SIZE - 1) {
+        length = VEXA_LANG_SHORT_STRING_SIZE - 1;
+    }
+#endif
     buffer[0] = (unsigned char)length;
     memcpy(buffer + 1, text, length);
 #ifdef MODULE_TRAILING_BYTES
@@ -76,6 +82,45 @@ VEXA_LANG_EXPORT void VEXA_LANG_CALL GETDESCRIPTION(unsigned char* Buffer) {
 #endif
 
 static const char kOwnText[] = "Texte du module";
+
+#ifdef MODULE_POLISH_TEXTS
+/* Texts of the mail window in Polish, in UTF-8: the ANSI code page of Linux. */
+static const char* PolishText(uint32_t id) {
+    switch (id) {
+    case 10030:
+        return "OK";
+    case 10770:
+        return "VEXA – Wiadomość do pomocy technicznej";
+    case 10771:
+        return "Odbiorca";
+    case 10772:
+        return "Wyślij wiadomość własnym programem pocztowym";
+    case 10773:
+        return "Zapytanie do pomocy technicznej VEXA";
+    case 10774:
+        return "Szanowny zespole pomocy technicznej VEXA,\r\rmam pytanie dotyczące "
+               "następującego programu:\r\r%s\r\rData: %s\r\rZ poważaniem\r\rPrzycisk w "
+               "lewym dolnym rogu otwiera tę wiadomość w Twoim programie pocztowym, gdzie "
+               "możesz uzupełnić pytanie przed wysłaniem.";
+    case 11305:
+        return "Temat";
+    case 11306:
+        return "Wiadomość";
+    default:
+        return NULL;
+    }
+}
+#endif
+
+#ifdef MODULE_CUTS_BYTES
+/* 1023 bytes of "a", then "ł" (two bytes) straddling the end of the interface's length. */
+static char kStraddlingText[VEXA_LANG_TEXT_MAX_LEN + 8];
+static const char* StraddlingText(void) {
+    memset(kStraddlingText, 'a', VEXA_LANG_TEXT_MAX_LEN - 1);
+    strcpy(kStraddlingText + VEXA_LANG_TEXT_MAX_LEN - 1, "\xC5\x82" "b");
+    return kStraddlingText;
+}
+#endif
 /* A text of the module's own, longer than the interface allows. */
 static char kLongText[2 * VEXA_LANG_TEXT_MAX_LEN + 1];
 
@@ -95,6 +140,24 @@ VEXA_LANG_EXPORT const char* VEXA_LANG_CALL GETSTRING(uint32_t Id, char* Buffer,
 #ifdef MODULE_WILD_TEXT
     if (Id == 10773) {
         return (const char*)64; /* no text there */
+    }
+#endif
+#ifdef MODULE_POLISH_TEXTS
+    if (PolishText(Id)) {
+        return PolishText(Id);
+    }
+#endif
+#ifdef MODULE_CUTS_BYTES
+    if (Id == 9011) { /* a text of its own, read no further than the interface's length */
+        return StraddlingText();
+    }
+    if (Id == 9012) { /* the buffer filled to its length, the last character cut in two */
+        memcpy(Buffer, StraddlingText(), (size_t)MaxLen);
+        Buffer[MaxLen] = '\0';
+        return Buffer;
+    }
+    if (Id == 1000) { /* nothing but the first byte of a character */
+        return "\xC5";
     }
 #endif
     if (Id == 20000) { /* an id no built-in table has: no program asks for it */

@@ -7,6 +7,7 @@
 #include "ui/Screen.h"
 #include "ui/gtk/GtkControlPeer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -207,6 +208,52 @@ TEST_F(MailWindowGtk, FailureOfAHandlerIsShownInAnErrorBoxAndTheWindowStays) {
     Settle();
     EXPECT_TRUE(gtk_widget_get_visible(Widget(*Form)));
     EXPECT_EQ(Screen().FormCount(), 1);
+}
+
+// A language whose letters Windows-1252 lacks: the window takes the Polish module's texts, and
+// GTK shows them as written. The screenshot is kept to be looked at.
+TEST_F(MailWindowGtk, PolishModuleTextsAreShownInTheWindow) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ARTIFACT_DIR) / "języki";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(TEST_MODULE_DIR) / "polish.so",
+                               folder / "polski.so");
+    BabelFishAdmin()->ScanModules(folder.string() + "/");
+    BabelFishAdmin()->SelectLanguage("PLK");
+    Settle();
+    ASSERT_EQ(BabelFishAdmin()->GetLocale(), u"PLK");
+
+    GtkWidget* window = Widget(*Form);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(window)),
+                 "VEXA – Wiadomość do pomocy technicznej");
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(Widget(*Form->edSubject))),
+                 "Zapytanie do pomocy technicznej VEXA");
+    gchar* tooltip = gtk_widget_get_tooltip_text(Widget(*Form->btnMapi));
+    EXPECT_STREQ(tooltip, "Wyślij wiadomość własnym programem pocztowym");
+    g_free(tooltip);
+    EXPECT_EQ(Form->grphBody->Caption(), "Wiadomość");
+    EXPECT_EQ(Form->grphSubject->Caption(), "Temat");
+    GtkTextBuffer* body = gtk_text_view_get_buffer(GTK_TEXT_VIEW(
+        gtk_bin_get_child(GTK_BIN(Widget(*Form->memoBody)))));
+    GtkTextIter begin;
+    GtkTextIter end;
+    gtk_text_buffer_get_bounds(body, &begin, &end);
+    gchar* bodyText = gtk_text_buffer_get_text(body, &begin, &end, FALSE);
+    EXPECT_NE(std::string(bodyText).find("mam pytanie dotyczące następującego programu:"),
+              std::string::npos)
+        << bodyText;
+    g_free(bodyText);
+
+    gtk_test_widget_wait_for_draw(window);
+    Settle();
+    GdkWindow* drawn = gtk_widget_get_window(window);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(drawn, 0, 0, gdk_window_get_width(drawn),
+                                                 gdk_window_get_height(drawn));
+    ASSERT_NE(shot, nullptr);
+    const std::string file = std::string(ARTIFACT_DIR) + "/mail-window-polish.png";
+    EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
+    g_object_unref(shot);
 }
 
 } // namespace

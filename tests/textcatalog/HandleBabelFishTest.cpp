@@ -207,3 +207,35 @@ TEST_F(HandleBabelFish, FrenchSampleModuleTranslatesTheWindowAndLeavesTheRestToG
 }
 
 } // namespace
+
+#ifndef _WIN32
+namespace {
+
+// On Linux texts cross the interface in UTF-8, where a character may take up to four bytes.
+TEST_F(HandleBabelFish, TextCutAtTheInterfaceLengthLosesTheSplitCharacterWhole) {
+    auto fish = THandleBabelFish::TryLoad(ModulePath("cutbytes"));
+    ASSERT_TRUE(fish);
+    IBabelFish& catalog = *fish;
+    const WideString ones(VEXA_LANG_TEXT_MAX_LEN - 1, u'a');
+    EXPECT_EQ(Text(catalog, 9011), ones); // its own text, "ł" across the 1024th byte
+    EXPECT_EQ(Text(catalog, 9012), ones); // the buffer, cut by bytes inside "ł"
+    // Nothing but half a character is no text: the German one is shown.
+    EXPECT_EQ(Text(catalog, 1000), Utf8ToWide("Länge über Puffer"));
+    // A description cut at 255 bytes in the middle of its 128th "Ł".
+    WideString text;
+    ASSERT_EQ(catalog.GetDescription(text), kStatusOk);
+    EXPECT_EQ(text, WideString(127, u'\u0141'));
+}
+
+TEST_F(HandleBabelFish, PolishModuleHandsOverTextsOutsideWesternEurope) {
+    auto fish = THandleBabelFish::TryLoad(ModulePath("polish"));
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(Text(*fish, 11306), u"Wiadomo\u015B\u0107");
+    EXPECT_EQ(Text(*fish, 10770), u"VEXA \u2013 Wiadomo\u015B\u0107 do pomocy technicznej");
+    WideString text;
+    ASSERT_EQ(fish->GetDescription(text), kStatusOk);
+    EXPECT_EQ(text, u"Polski (Polska)");
+}
+
+} // namespace
+#endif

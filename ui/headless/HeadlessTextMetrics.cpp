@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "ui/TextWrap.h"
 #include "ui/backend/TextMetrics.h"
 
@@ -7,10 +8,11 @@ int CharWidth(const TFont& font) {
     return (font.PixelHeight() + 1) / 2;
 }
 
+// Every character is one column, however many bytes it takes.
 int LineWidth(const TFont& font, std::string_view line) {
     int columns = 0;
-    for (char c : line) {
-        columns = c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
+    for (std::size_t at = 0; at < line.size(); at += AnsiCharSize(line, at)) {
+        columns = line[at] == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
     }
     return columns * CharWidth(font);
 }
@@ -18,7 +20,7 @@ int LineWidth(const TFont& font, std::string_view line) {
 } // namespace
 
 TSize TextExtent(const TFont& font, std::string_view text) {
-    return {static_cast<int>(text.size()) * CharWidth(font), font.PixelHeight() + 2};
+    return {static_cast<int>(AnsiCharCount(text)) * CharWidth(font), font.PixelHeight() + 2};
 }
 
 TSize WrappedTextExtent(const TFont& font, std::string_view text, int maxWidth) {
