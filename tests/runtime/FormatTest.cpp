@@ -1,5 +1,6 @@
 #include "runtime/Format.h"
 
+#include "platform/CodePage.h"
 #include "runtime/Exception.h"
 
 #include <cmath>
@@ -80,14 +81,14 @@ TEST(Format, FillsPlaceholdersOfEveryKind) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormatCase(c), c.Expected) << "format " << c.Format;
     }
-    EXPECT_EQ(Format("%m", {1234.5}), "1,234.50 \x80");
+    EXPECT_EQ(Format("%m", {1234.5}), "1,234.50 " + Utf8ToAnsi("€"));
     EXPECT_EQ(Format("%d", {value}), "42");
 }
 
 TEST(Format, WideFormatTakesNarrowAndWideArguments) {
     EXPECT_EQ(Format(u"E-Mail not sended (Status code %d).", {-1}),
               u"E-Mail not sended (Status code -1).");
-    EXPECT_EQ(Format(u"%s / %s", {"L\xE4nge", u"\u00FCber"}), u"L\u00E4nge / \u00FCber");
+    EXPECT_EQ(Format(u"%s / %s", {Utf8ToAnsi("Länge"), u"\u00FCber"}), u"L\u00E4nge / \u00FCber");
 }
 
 TEST(Format, MismatchesAndMalformedPlaceholdersRaiseTheConversionError) {

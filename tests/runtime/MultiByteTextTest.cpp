@@ -35,7 +35,7 @@ TEST_F(MultiByteText, CharactersOfUtf8AreWalkedWhole) {
         EXPECT_EQ(AnsiCharSize(text, 0), size) << text;
     }
     EXPECT_EQ(AnsiCharSize("ab", 2), 0u);
-    EXPECT_EQ(AnsiCharCount("Łódź €\xF0\x9F\x9A\x86"), 6u);
+    EXPECT_EQ(AnsiCharCount("Łódź €\xF0\x9F\x9A\x86"), 7u);
     EXPECT_EQ(AnsiCharCount("a\xC5z"), 3u); // a byte that is no character still counts
 }
 
@@ -69,7 +69,7 @@ TEST_F(MultiByteText, CharacterCutOffAtTheEndIsDropped) {
 
 TEST_F(MultiByteText, CaseIsFoldedInAsciiOnlyAndLeavesOtherLettersWhole) {
     EXPECT_EQ(UpperCase("straße łódź"), "STRAßE łóDź");
-    EXPECT_EQ(LowerCase("ŁÓDŹ Ωmega"), "ŁÓDŹ Ωmega");
+    EXPECT_EQ(LowerCase("ŁÓDŹ ΩMEGA"), "ŁÓdŹ Ωmega");
     EXPECT_TRUE(SameText("Łdz-ω", "ŁDZ-ω"));
     EXPECT_FALSE(SameText("łdz", "Łdz"));
     EXPECT_EQ(CompareOrdinal("ŁA", "Ła", false), 0);

@@ -73,15 +73,27 @@ TEST(Strings, OrdinalComparisonFoldsToUpperCaseAsTheListsSort) {
     EXPECT_EQ(UpperCaseAscii(static_cast<char>(0xE4)), static_cast<char>(0xE4));
 }
 
-TEST(CodePage, AnsiTextRoundTripsThroughWide) {
+// The code page of a Western European Windows, as under wine64.
+class CodePage1252 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (AnsiCodePage() != 1252) {
+            GTEST_SKIP() << "the ANSI code page is " << AnsiCodePage();
+        }
+    }
+};
+
+TEST_F(CodePage1252, AnsiTextRoundTripsThroughWide) {
     std::string every;
     for (int byte = 1; byte < 256; ++byte) {
         every.push_back(static_cast<char>(byte));
     }
     EXPECT_EQ(WideToAnsi(AnsiToWide(every)), every);
+    EXPECT_EQ(AnsiCharCount(every), every.size());
+    EXPECT_EQ(AnsiPrefixBytes(every, 7), every.substr(0, 7));
 }
 
-TEST(CodePage, TextsOfTheTablesConvert) {
+TEST_F(CodePage1252, TextsOfTheTablesConvert) {
     EXPECT_EQ(Utf8ToAnsi("Länge über Puffer"), "L\xE4nge \xFC"
                                                "ber Puffer");
     EXPECT_EQ(AnsiToUtf8("Stra\xDF"
@@ -91,6 +103,31 @@ TEST(CodePage, TextsOfTheTablesConvert) {
     // A character outside the basic plane is lost; Windows may write one "?" per code unit.
     const AnsiString lost = WideToAnsi(u"\U0001F686x");
     EXPECT_TRUE(lost == "?x" || lost == "??x") << lost;
+    EXPECT_EQ(UpperCase("\xE4" "a\xDF"), "\xE4" "A\xDF"); // only ASCII letters fold
+}
+
+// The code page of Linux, and of a Windows set to UTF-8.
+class CodePageUtf8 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (AnsiCodePage() != kCodePageUtf8) {
+            GTEST_SKIP() << "the ANSI code page is " << AnsiCodePage();
+        }
+    }
+};
+
+TEST_F(CodePageUtf8, EveryCharacterRoundTripsAndBytesThatAreNoUtf8ReadAsReplacement) {
+    const char* texts[] = {"Länge über Puffer", "Straße € …", "Łódź Ωμέγα Жук",
+                           "\xF0\x9F\x9A\x86x"};
+    for (const char* text : texts) {
+        EXPECT_EQ(Utf8ToAnsi(text), text);
+        EXPECT_EQ(WideToAnsi(AnsiToWide(text)), text);
+    }
+    EXPECT_EQ(AnsiToWide("\xC4pfel"), u"\uFFFDpfel"); // a Windows-1252 byte is no UTF-8
+    EXPECT_EQ(AnsiToUtf8("Stra\xDF"
+                         "e"),
+              "Stra\xEF\xBF\xBD"
+              "e");
 }
 
 } // namespace

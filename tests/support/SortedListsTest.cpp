@@ -75,9 +75,10 @@ TEST_F(SortedLists, StringKeysFollowEachComparisonSetting) {
         bool localeCompare;
         bool caseSensitive;
         bool stringSort;
-        std::vector<const char*> added;
-        std::vector<const char*> expected;
+        std::vector<AnsiString> added;
+        std::vector<AnsiString> expected;
     };
+    const AnsiString apfel = Utf8ToAnsi("Äpfel");
     const Case cases[] = {
         // The defaults: case ignored, the first of two spellings kept.
         {"defaults", true, false, true, {"Bremse", "bremse"}, {"Bremse"}},
@@ -87,15 +88,15 @@ TEST_F(SortedLists, StringKeysFollowEachComparisonSetting) {
          false,
          false,
          true,
-         {"\xC4pfel", "Zug", "apfel", "ZUG"},
-         {"apfel", "Zug", "\xC4pfel"}},
+         {apfel, "Zug", "apfel", "ZUG"},
+         {"apfel", "Zug", apfel}},
         // The locale puts Ä beside A.
         {"locale",
          true,
          false,
          true,
-         {"Zug", "\xC4pfel", "Bremse", "Apfel"},
-         {"Apfel", "\xC4pfel", "Bremse", "Zug"}},
+         {"Zug", apfel, "Bremse", "Apfel"},
+         {"Apfel", apfel, "Bremse", "Zug"}},
         // String sort: the hyphen is a symbol and sorts before the letters.
         {"string sort", true, false, true, {"ab", "a-c"}, {"a-c", "ab"}},
         // Word sort: the hyphen weighs only between otherwise equal keys.
@@ -111,12 +112,11 @@ TEST_F(SortedLists, StringKeysFollowEachComparisonSetting) {
         list.LocaleCompare = c.localeCompare;
         list.CaseSensitive = c.caseSensitive;
         list.StringSort = c.stringSort;
-        for (const char* key : c.added) {
+        for (const AnsiString& key : c.added) {
             list.Add(key, nullptr);
         }
-        EXPECT_EQ(Keys(list), std::vector<AnsiString>(c.expected.begin(), c.expected.end()))
-            << c.name;
-        for (const char* key : c.expected) {
+        EXPECT_EQ(Keys(list), c.expected) << c.name;
+        for (const AnsiString& key : c.expected) {
             int index = -1;
             TObject* object = nullptr;
             EXPECT_TRUE(list.Find(key, index, object)) << c.name << ": " << key;
