@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include "platform/FileAccess.h"
+#include "platform/ProgramPath.h"
 #include "platform/StartupInfo.h"
 #include "runtime/Exception.h"
 #include "ui/MessageBox.h"
@@ -55,10 +57,12 @@ void TApplication::ShowException(const std::exception& failure) {
         ShowPlatformMessageBox(Title, text, TMessageBoxIcon::Error);
     } catch (const std::exception& unshown) {
         // Nothing can be shown (no display, for one): the message goes where a user who
-        // started the program from a terminal sees it.
-        std::fprintf(stderr, "%s: %s\n", Title.c_str(), text.c_str());
+        // started the program from a terminal sees it, under the title or, before there is
+        // one, the program's name.
+        const AnsiString name = Title.empty() ? ExtractFileName(ProgramFileName()) : Title;
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), text.c_str());
         if (AnsiString(unshown.what()) != failure.what()) {
-            std::fprintf(stderr, "%s: the message could not be shown: %s\n", Title.c_str(),
+            std::fprintf(stderr, "%s: the message could not be shown: %s\n", name.c_str(),
                          unshown.what());
         }
     }

@@ -117,7 +117,8 @@ static const char* PolishText(uint32_t id) {
 static char kStraddlingText[VEXA_LANG_TEXT_MAX_LEN + 8];
 static const char* StraddlingText(void) {
     memset(kStraddlingText, 'a', VEXA_LANG_TEXT_MAX_LEN - 1);
-    strcpy(kStraddlingText + VEXA_LANG_TEXT_MAX_LEN - 1, "\xC5\x82" "b");
+    strcpy(kStraddlingText + VEXA_LANG_TEXT_MAX_LEN - 1, "\xC5\x82"
+                                                         "b");
     return kStraddlingText;
 }
 #endif

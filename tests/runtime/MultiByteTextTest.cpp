@@ -25,9 +25,9 @@ protected:
 
 TEST_F(MultiByteText, CharactersOfUtf8AreWalkedWhole) {
     const std::pair<const char*, std::size_t> sizes[] = {
-        {"a", 1},     {"\xC5\x81", 2}, {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x9A\x86", 4},
-        {"\xC5", 1},  // cut off
-        {"\x81", 1},  // a stray continuation byte
+        {"a", 1},        {"\xC5\x81", 2}, {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x9A\x86", 4},
+        {"\xC5", 1},     // cut off
+        {"\x81", 1},     // a stray continuation byte
         {"\xC0\x80", 1}, // overlong
         {"\xE2\x82", 1},
     };
@@ -58,8 +58,8 @@ TEST_F(MultiByteText, CharacterCutOffAtTheEndIsDropped) {
         {"a\xF0\x9F\x9A", "a"},             // four bytes, three present
         {"a\xE2\x82\xAC", "a\xE2\x82\xAC"}, // whole
         {"\xC5", ""},
-        {"a\x82", "a\x82"},                 // no first byte: nothing was cut
-        {"a\xFF", "a\xFF"},                 // no UTF-8 at all: left as it is
+        {"a\x82", "a\x82"}, // no first byte: nothing was cut
+        {"a\xFF", "a\xFF"}, // no UTF-8 at all: left as it is
         {"", ""},
     };
     for (const auto& [text, whole] : cases) {
@@ -81,11 +81,8 @@ TEST_F(MultiByteText, CaseIsFoldedInAsciiOnlyAndLeavesOtherLettersWhole) {
 
 TEST_F(MultiByteText, FormatWidthAndPrecisionCountCharacters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[%6s]", "[  Łódź]"},
-        {"[%-6s]", "[Łódź  ]"},
-        {"[%.2s]", "[Łó]"},
-        {"[%3.1s]", "[  Ł]"},
-        {"[%.0s]", "[]"},
+        {"[%6s]", "[  Łódź]"}, {"[%-6s]", "[Łódź  ]"}, {"[%.2s]", "[Łó]"},
+        {"[%3.1s]", "[  Ł]"},  {"[%.0s]", "[]"},
     };
     for (const auto& [format, expected] : cases) {
         EXPECT_EQ(Format(format, {"Łódź"}), expected) << format;

@@ -103,7 +103,10 @@ TEST_F(CodePage1252, TextsOfTheTablesConvert) {
     // A character outside the basic plane is lost; Windows may write one "?" per code unit.
     const AnsiString lost = WideToAnsi(u"\U0001F686x");
     EXPECT_TRUE(lost == "?x" || lost == "??x") << lost;
-    EXPECT_EQ(UpperCase("\xE4" "a\xDF"), "\xE4" "A\xDF"); // only ASCII letters fold
+    EXPECT_EQ(UpperCase("\xE4"
+                        "a\xDF"),
+              "\xE4"
+              "A\xDF"); // only ASCII letters fold
 }
 
 // The code page of Linux, and of a Windows set to UTF-8.

@@ -210,19 +210,23 @@ TEST_F(MailWindowGtk, FailureOfAHandlerIsShownInAnErrorBoxAndTheWindowStays) {
     EXPECT_EQ(Screen().FormCount(), 1);
 }
 
-// A language whose letters Windows-1252 lacks: the window takes the Polish module's texts, and
-// GTK shows them as written. The screenshot is kept to be looked at.
+// A language whose letters Windows-1252 lacks: a module below the program that answers for
+// English, the language the window asks for, gives the window its Polish texts, and GTK shows
+// them as written. The screenshot is kept to be looked at.
 TEST_F(MailWindowGtk, PolishModuleTextsAreShownInTheWindow) {
-    const std::filesystem::path folder =
-        std::filesystem::path(ARTIFACT_DIR) / "języki";
+    Application().DestroyComponents();
+    BabelFishAdmin()->SelectLanguage("DEU");
+    const std::filesystem::path folder = std::filesystem::path(ARTIFACT_DIR) / "języki";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(std::filesystem::path(TEST_MODULE_DIR) / "polish.so",
                                folder / "polski.so");
     BabelFishAdmin()->ScanModules(folder.string() + "/");
-    BabelFishAdmin()->SelectLanguage("PLK");
+    Form = Application().CreateForm<TPreparedMailForm>();
+    Form->Show();
+    gtk_test_widget_wait_for_draw(Widget(*Form));
     Settle();
-    ASSERT_EQ(BabelFishAdmin()->GetLocale(), u"PLK");
+    ASSERT_EQ(BabelFishAdmin()->GetLocale(), u"ENU");
 
     GtkWidget* window = Widget(*Form);
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(window)),
@@ -234,8 +238,8 @@ TEST_F(MailWindowGtk, PolishModuleTextsAreShownInTheWindow) {
     g_free(tooltip);
     EXPECT_EQ(Form->grphBody->Caption(), "Wiadomość");
     EXPECT_EQ(Form->grphSubject->Caption(), "Temat");
-    GtkTextBuffer* body = gtk_text_view_get_buffer(GTK_TEXT_VIEW(
-        gtk_bin_get_child(GTK_BIN(Widget(*Form->memoBody)))));
+    GtkTextBuffer* body = gtk_text_view_get_buffer(
+        GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(Widget(*Form->memoBody)))));
     GtkTextIter begin;
     GtkTextIter end;
     gtk_text_buffer_get_bounds(body, &begin, &end);

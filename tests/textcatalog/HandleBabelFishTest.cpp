@@ -235,6 +235,8 @@ TEST_F(HandleBabelFish, PolishModuleHandsOverTextsOutsideWesternEurope) {
     WideString text;
     ASSERT_EQ(fish->GetDescription(text), kStatusOk);
     EXPECT_EQ(text, u"Polski (Polska)");
+    ASSERT_EQ(fish->GetLocale(text), kStatusOk);
+    EXPECT_EQ(text, u"ENU");
 }
 
 } // namespace
