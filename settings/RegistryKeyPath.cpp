@@ -1,10 +1,12 @@
 #include "settings/RegistryKeyPath.h"
 
+#include "platform/CodePage.h"
+
 AnsiString NormalizeKeyPath(std::string_view path) {
     AnsiString normalized;
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t end = path.find('\\', start);
+        std::size_t end = AnsiFindFirstOf(path, "\\", start);
         if (end == std::string_view::npos) {
             end = path.size();
         }

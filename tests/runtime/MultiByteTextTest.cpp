@@ -2,6 +2,7 @@
 // several bytes: UTF-8 on Linux (and on a Windows set to it), the double-byte East Asian code
 // pages, and the single-byte code pages of the rest of Windows.
 #include "platform/CodePage.h"
+#include "platform/FileAccess.h"
 #include "runtime/Format.h"
 #include "runtime/Strings.h"
 
@@ -140,6 +141,36 @@ TEST(DoubleByteCodePage, SecondBytesAreNeverTakenForCharactersOfTheirOwn) {
     // UTF-8 is known the same way on Windows.
     EXPECT_EQ(CodePagePrefixBytes(kCodePageUtf8, "\xC5\x81\xC5\x81", 3), "\xC5\x81");
     EXPECT_EQ(CodePageWithoutCutChar(kCodePageUtf8, "a\xE2\x82"), "a");
+}
+
+// A Windows whose code page is Japanese (run with a Japanese locale under wine64): the routines
+// that fold, compare and search for delimiters keep to whole characters.
+class DoubleByteAnsi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (AnsiCodePage() != 932) {
+            GTEST_SKIP() << "the ANSI code page is " << AnsiCodePage();
+        }
+    }
+};
+
+TEST_F(DoubleByteAnsi, SecondBytesStayAsTheyAreWhenFoldingAndSearching) {
+    // "表" is 95 5C and "ア" is 83 41: their second bytes are "\\" and "A".
+    const AnsiString table = A("表");
+    const AnsiString katakana = A("ア");
+    ASSERT_EQ(table, "\x95\x5C");
+    ASSERT_EQ(katakana, "\x83\x41");
+    EXPECT_EQ(LowerCase(katakana + "A"), katakana + "a");
+    EXPECT_EQ(UpperCase("\x83\x61"), "\x83\x61"); // "\x83a" is one character
+    EXPECT_FALSE(SameText("\x83\x41", "\x83\x61"));
+    EXPECT_TRUE(SameText(katakana + "x", katakana + "X"));
+    EXPECT_EQ(AnsiFindLastOf("C:\\" + table, "\\/"), 2u);
+    EXPECT_EQ(AnsiFindFirstOf(table + "\\x", "\\"), 2u);
+    EXPECT_EQ(ExtractFileName("C:\\" + table), table);
+    EXPECT_EQ(ExtractFileDir("C:\\" + table + "\\a.lng"), "C:\\" + table);
+    EXPECT_EQ(AnsiPrefixBytes(table + table, 3), table);
+    EXPECT_EQ(AnsiCharCount(table + "a" + katakana), 3u);
+    EXPECT_EQ(Format("[%3.2s]", {table + katakana + "z"}), "[ " + table + katakana + "]");
 }
 #endif
 
