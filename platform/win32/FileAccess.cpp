@@ -101,7 +101,8 @@ AnsiString ExtractFileDir(std::string_view path) {
     }
     const std::size_t root = RootLength(path.substr(0, last + 1));
     std::size_t end = last + 1;
-    while (end > root && IsDelimiter(path[end - 1])) {
+    // Only a delimiter of its own, not the second byte of a double-byte character.
+    while (end > root && AnsiFindLastOf(path.substr(0, end), "\\/") + 1 == end) {
         --end;
     }
     return AnsiString(path.substr(0, end));

@@ -107,8 +107,12 @@ TEST(AnyCodePage, TextsRoundTripAndCutsStayWhole) {
         EXPECT_EQ(AnsiToWide(cut), text.substr(0, AnsiCharCount(cut))) << bytes;
     }
     EXPECT_EQ(AnsiCharCount(ansi), text.size());
-    EXPECT_EQ(UpperCase(A("Länge")), A("LäNGE"));
-    EXPECT_FALSE(SameText(A("über"), A("ÜBER")));
+    // Where the code page has the umlauts (a Japanese one writes them as plain letters), they
+    // are no ASCII letters and keep their case.
+    if (AnsiToWide(A("äü")) == u"\u00E4\u00FC") {
+        EXPECT_EQ(UpperCase(A("Länge")), A("LäNGE"));
+        EXPECT_FALSE(SameText(A("über"), A("ÜBER")));
+    }
     EXPECT_TRUE(SameText(A("üBER"), A("übEr")));
 }
 
