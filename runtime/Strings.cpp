@@ -10,8 +10,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool SameWide(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return LowerCaseAscii(x) == LowerCaseAscii(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+               return LowerCaseAscii(x) == LowerCaseAscii(y);
+           });
 }
 
 template <class Fold>
