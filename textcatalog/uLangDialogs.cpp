@@ -4,6 +4,7 @@
 #include "runtime/Exception.h"
 #include "runtime/Format.h"
 #include "textcatalog/LangDialogLayout.h"
+#include "textcatalog/LangTaskDialog.h"
 #include "textcatalog/uLangBasics.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -242,8 +243,15 @@ TModalResult RunLangMessageForm(TMessageForm* form, std::int32_t helpContext, in
 TModalResult ShowLangMessageAt(const AnsiString& text, TLangDlgType type, TLangDlgButtons buttons,
                                std::int32_t helpContext, int x, int y,
                                const AnsiString& helpFileName) {
-    // The one place that chooses the presentation: the window systems built here offer no task
-    // dialog, so the built dialog is shown.
+    // The one place that chooses the presentation. Where the task dialog is missing or fails,
+    // the built dialog shows the message instead, with the same texts and results.
+    if (UseTaskDialogPresentation()) {
+        if (const std::optional<TModalResult> result =
+                ShowLangTaskMessage("", text, type, buttons, DefaultLangDlgButton(buttons),
+                                    helpFileName, x, y, helpContext)) {
+            return *result;
+        }
+    }
     return RunLangMessageForm(CreateLangMessageForm(text, type, buttons), helpContext, x, y,
                               helpFileName);
 }

@@ -23,6 +23,8 @@ public:
     AnsiString Title;
     TBiDiMode BiDiMode = TBiDiMode::LeftToRight;
     bool UseRightToLeftReading() const { return BiDiMode != TBiDiMode::LeftToRight; }
+    // Permits the newest common dialogs of the window system (the task dialog) where it has them.
+    bool UseLatestCommonDialogs = true;
 
     // The help system: the file, and the handler asked to show a topic. Without a handler
     // there is no help system and nothing is shown.

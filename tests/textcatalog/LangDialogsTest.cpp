@@ -2,6 +2,7 @@
 #include "runtime/Exception.h"
 #include "runtime/MulDiv.h"
 #include "textcatalog/BabelFishAdmin.h"
+#include "textcatalog/LangTaskDialog.h"
 #include "textcatalog/uDefStrings.h"
 #include "textcatalog/uLangDialogs.h"
 #include "ui/Application.h"
@@ -52,6 +53,31 @@ TEST(MulDivRounding, HalvesGoAwayFromZero) {
     EXPECT_EQ(MulDiv(1, 5, -2), -3);
     EXPECT_EQ(MulDiv(1 << 30, 8, 4), -1); // does not fit
     EXPECT_EQ(MulDiv(3, 4, 0), -1);
+}
+
+TEST(TaskDialogChoice, EachConditionIsNeeded) {
+    struct TCase {
+        int Major;
+        bool LatestDialogs;
+        bool Themes;
+        bool TaskDialog;
+    };
+    for (const TCase& c : {TCase{6, true, true, true}, TCase{10, true, true, true},
+                           TCase{5, true, true, false}, TCase{0, true, true, false},
+                           TCase{6, false, true, false}, TCase{6, true, false, false},
+                           TCase{5, false, false, false}}) {
+        EXPECT_EQ(UseTaskDialogPresentation(c.Major, c.LatestDialogs, c.Themes), c.TaskDialog)
+            << c.Major << " " << c.LatestDialogs << " " << c.Themes;
+    }
+    EXPECT_TRUE(Application().UseLatestCommonDialogs);
+}
+
+// Without a window system there is no task dialog: the message is always the built dialog.
+TEST_F(LangDialogs, HeadlessSessionHasNoTaskDialog) {
+    EXPECT_FALSE(UseTaskDialogPresentation());
+    EXPECT_FALSE(ShowLangTaskMessage("", kMailFailure, dtError, LangDlgButtons({lbOK}), lbOK, "",
+                                     -1, -1, 0)
+                     .has_value());
 }
 
 TEST_F(LangDialogs, MailFailureDialogHasTheComputedLayout) {

@@ -11,6 +11,8 @@
 //   Clipboard.h    the clipboard's text operations
 //   TextMetrics.h  text measured in a font, on one line and wrapped
 //   MessageFont.h  the window system's font for message texts
+//   TaskDialog.h   the platform's task dialog, where there is one, and the window operations
+//                  around it
 //
 //   FormEvents.h   the one way back: what the window system reports about a form (resized,
 //                  moved, activated, focus changed, closed, a key pressed), defined by the model
@@ -22,4 +24,5 @@
 #include "ui/backend/MessageLoop.h"
 #include "ui/backend/Peer.h"
 #include "ui/backend/Services.h"
+#include "ui/backend/TaskDialog.h"
 #include "ui/backend/TextMetrics.h"

@@ -10,6 +10,7 @@
 #include "ui/backend/MessageBox.h"
 #include "ui/backend/MessageLoop.h"
 #include "ui/backend/Services.h"
+#include "ui/backend/TaskDialog.h"
 #include "ui/gtk/GtkStyle.h"
 
 void EnsureGtk() {
@@ -203,4 +204,9 @@ AnsiString TClipboard::AsText() {
 TClipboard& Clipboard() {
     static TClipboard clipboard;
     return clipboard;
+}
+
+// GTK has no task dialog: messages use the built dialog.
+TTaskDialogPlatform* PlatformTaskDialog() {
+    return nullptr;
 }

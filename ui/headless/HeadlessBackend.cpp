@@ -6,6 +6,7 @@
 #include "ui/backend/FormEvents.h"
 #include "ui/backend/MessageLoop.h"
 #include "ui/backend/Services.h"
+#include "ui/backend/TaskDialog.h"
 
 #include <deque>
 
@@ -168,4 +169,9 @@ AnsiString HeadlessClipboardText() {
 
 void SetHeadlessClipboardBusy(bool busy) {
     ClipboardState().Busy = busy;
+}
+
+// A session without a window system has no task dialog: messages use the built dialog.
+TTaskDialogPlatform* PlatformTaskDialog() {
+    return nullptr;
 }
