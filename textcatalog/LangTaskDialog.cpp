@@ -86,17 +86,15 @@ bool UseTaskDialogPresentation(int majorVersion, bool latestCommonDialogs, bool 
 
 bool UseTaskDialogPresentation() {
     TTaskDialogPlatform* platform = PlatformTaskDialog();
-    return platform && UseTaskDialogPresentation(platform->MajorVersion(),
-                                                 Application().UseLatestCommonDialogs,
-                                                 platform->ThemesEnabled());
+    return platform &&
+           UseTaskDialogPresentation(platform->MajorVersion(), Application().UseLatestCommonDialogs,
+                                     platform->ThemesEnabled());
 }
 
-std::optional<TModalResult> ShowLangTaskMessage(const AnsiString& instruction,
-                                                const AnsiString& text, TLangDlgType type,
-                                                TLangDlgButtons buttons,
-                                                TLangDlgButton defaultButton,
-                                                const AnsiString& helpFileName, int x, int y,
-                                                std::int32_t helpContext) {
+std::optional<TModalResult>
+ShowLangTaskMessage(const AnsiString& instruction, const AnsiString& text, TLangDlgType type,
+                    TLangDlgButtons buttons, TLangDlgButton defaultButton,
+                    const AnsiString& helpFileName, int x, int y, std::int32_t helpContext) {
     TTaskDialogPlatform* platform = PlatformTaskDialog();
     if (!platform) {
         return std::nullopt;
@@ -150,9 +148,8 @@ std::optional<TModalResult> ShowLangTaskMessage(const AnsiString& instruction,
     return pressed;
 }
 
-std::int32_t TaskDialogCallback(TWindowHandle dialog, unsigned notification,
-                                std::uintptr_t wParam, std::intptr_t,
-                                std::intptr_t data) noexcept {
+std::int32_t TaskDialogCallback(TWindowHandle dialog, unsigned notification, std::uintptr_t wParam,
+                                std::intptr_t, std::intptr_t data) noexcept {
     const auto& call = *reinterpret_cast<const TTaskDialogData*>(data);
     TTaskDialogPlatform* platform = PlatformTaskDialog();
     if (!platform) {

@@ -16,12 +16,10 @@ bool UseTaskDialogPresentation();
 
 // Shows the message as a task dialog and returns the id of the pressed button (2 when it was
 // cancelled); nothing when the window system lacks the dialog or could not show it.
-std::optional<TModalResult> ShowLangTaskMessage(const AnsiString& instruction,
-                                                const AnsiString& text, TLangDlgType type,
-                                                TLangDlgButtons buttons,
-                                                TLangDlgButton defaultButton,
-                                                const AnsiString& helpFileName, int x, int y,
-                                                std::int32_t helpContext);
+std::optional<TModalResult>
+ShowLangTaskMessage(const AnsiString& instruction, const AnsiString& text, TLangDlgType type,
+                    TLangDlgButtons buttons, TLangDlgButton defaultButton,
+                    const AnsiString& helpFileName, int x, int y, std::int32_t helpContext);
 
 // What the dialog's callback knows of the call.
 struct TTaskDialogData {
@@ -33,8 +31,7 @@ struct TTaskDialogData {
 };
 
 // Places the dialog once it exists and answers its Help button and help requests.
-std::int32_t TaskDialogCallback(TWindowHandle dialog, unsigned notification,
-                                std::uintptr_t wParam, std::intptr_t lParam,
-                                std::intptr_t data) noexcept;
+std::int32_t TaskDialogCallback(TWindowHandle dialog, unsigned notification, std::uintptr_t wParam,
+                                std::intptr_t lParam, std::intptr_t data) noexcept;
 // Asks the application's help system for the dialog's help context; shows what it raises.
 void TaskDialogHelp(const TTaskDialogData& data);

@@ -62,10 +62,10 @@ TEST(TaskDialogChoice, EachConditionIsNeeded) {
         bool Themes;
         bool TaskDialog;
     };
-    for (const TCase& c : {TCase{6, true, true, true}, TCase{10, true, true, true},
-                           TCase{5, true, true, false}, TCase{0, true, true, false},
-                           TCase{6, false, true, false}, TCase{6, true, false, false},
-                           TCase{5, false, false, false}}) {
+    for (const TCase& c :
+         {TCase{6, true, true, true}, TCase{10, true, true, true}, TCase{5, true, true, false},
+          TCase{0, true, true, false}, TCase{6, false, true, false}, TCase{6, true, false, false},
+          TCase{5, false, false, false}}) {
         EXPECT_EQ(UseTaskDialogPresentation(c.Major, c.LatestDialogs, c.Themes), c.TaskDialog)
             << c.Major << " " << c.LatestDialogs << " " << c.Themes;
     }
@@ -75,9 +75,9 @@ TEST(TaskDialogChoice, EachConditionIsNeeded) {
 // Without a window system there is no task dialog: the message is always the built dialog.
 TEST_F(LangDialogs, HeadlessSessionHasNoTaskDialog) {
     EXPECT_FALSE(UseTaskDialogPresentation());
-    EXPECT_FALSE(ShowLangTaskMessage("", kMailFailure, dtError, LangDlgButtons({lbOK}), lbOK, "",
-                                     -1, -1, 0)
-                     .has_value());
+    EXPECT_FALSE(
+        ShowLangTaskMessage("", kMailFailure, dtError, LangDlgButtons({lbOK}), lbOK, "", -1, -1, 0)
+            .has_value());
 }
 
 TEST_F(LangDialogs, MailFailureDialogHasTheComputedLayout) {

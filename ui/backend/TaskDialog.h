@@ -15,7 +15,7 @@ inline constexpr unsigned kTdnCreated = 0;
 inline constexpr unsigned kTdnButtonClicked = 2;
 inline constexpr unsigned kTdnHelp = 9;
 
-inline constexpr std::int32_t kTaskResultOk = 0;     // S_OK
+inline constexpr std::int32_t kTaskResultOk = 0;       // S_OK
 inline constexpr std::int32_t kTaskResultKeepOpen = 1; // S_FALSE: the click does not close
 
 struct TTaskDialogButton {

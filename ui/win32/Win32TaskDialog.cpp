@@ -70,7 +70,9 @@ public:
         return known ? static_cast<int>(version.dwMajorVersion) : 0;
     }
 
-    bool ThemesEnabled() const override { return IsAppThemed() != FALSE; }
+    bool ThemesEnabled() const override {
+        return IsAppThemed() != FALSE;
+    }
 
     bool Show(const TTaskDialogConfig& config, std::int32_t& pressed) override {
         const TTaskDialogIndirectEntry entry = TaskDialogIndirectEntry();
@@ -145,7 +147,9 @@ public:
         }
     }
 
-    TWindowHandle Focus() override { return FromHwnd(GetFocus()); }
+    TWindowHandle Focus() override {
+        return FromHwnd(GetFocus());
+    }
 
     void RestoreFocus(TWindowHandle focus) override {
         if (focus && IsWindow(ToHwnd(focus))) {

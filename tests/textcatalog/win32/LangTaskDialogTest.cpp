@@ -179,7 +179,9 @@ void ExpectClosed(HWND dialog, const char* action) {
     }
 }
 
-// Writes the window as the screen shows it, for a person to look at.
+// Asks the session's script for a picture of the window as the X display shows it (Wine's own
+// copy of the screen lacks the text): writes NAME.request with the window's bounds and waits
+// until the script has taken the picture and removed the request.
 void SaveScreenshot(HWND window, const char* name) {
     const char* folder = std::getenv("VEXA_TEST_ARTIFACTS");
     if (!folder) {
@@ -187,36 +189,21 @@ void SaveScreenshot(HWND window, const char* name) {
     }
     RECT rect{};
     GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pixels = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, old);
-    const std::string path = std::string(folder) + "/" + name;
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        const DWORD size = static_cast<DWORD>(width) * height * 4;
-        BITMAPFILEHEADER header{};
-        header.bfType = 0x4D42;
-        header.bfOffBits = sizeof header + sizeof info.bmiHeader;
-        header.bfSize = header.bfOffBits + size;
-        std::fwrite(&header, sizeof header, 1, file);
-        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
-        std::fwrite(pixels, 1, size, file);
+    const std::string request = std::string(folder) + "/" + name + ".request";
+    if (FILE* file = std::fopen(request.c_str(), "w")) {
+        std::fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top,
+                     rect.left, rect.top);
         std::fclose(file);
     }
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    for (int i = 0; i < 100; ++i) {
+        if (FILE* file = std::fopen(request.c_str(), "r")) {
+            std::fclose(file);
+            Sleep(50);
+        } else {
+            return;
+        }
+    }
+    ADD_FAILURE() << "no picture was taken of " << name;
 }
 
 // Plays the user on a thread of its own while the test's thread shows a dialog.
@@ -309,7 +296,7 @@ TEST_F(TaskDialog, MailFailureShowsErrorWithOneOkButton) {
                 content = TextOf(dialog) + L"|" + StaticTextOf(dialog);
                 mainDisabled = !IsWindowEnabled(WindowOf(*Main));
                 if (c.Action == std::string("enter")) {
-                    SaveScreenshot(dialog, "task-dialog-mail-failure.bmp");
+                    SaveScreenshot(dialog, "task-dialog-mail-failure");
                     PressKey(thread, dialog, VK_RETURN);
                 } else {
                     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -380,10 +367,9 @@ TEST_F(TaskDialog, YesNoInKindOrderWithHelpThatKeepsTheDialogOpen) {
             PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
             ExpectClosed(dialog, "close");
         });
-        result = ShowLangTaskMessage("", "Replace the file?", dtConfirmation,
-                                     LangDlgButtons({lbNo, lbYes, lbHelp}),
-                                     DefaultLangDlgButton(LangDlgButtons({lbNo, lbYes, lbHelp})),
-                                     "", -1, -1, 4711);
+        result = ShowLangTaskMessage(
+            "", "Replace the file?", dtConfirmation, LangDlgButtons({lbNo, lbYes, lbHelp}),
+            DefaultLangDlgButton(LangDlgButtons({lbNo, lbYes, lbHelp})), "", -1, -1, 4711);
     }
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, 2);
@@ -466,8 +452,8 @@ TEST_F(TaskDialog, FailedCallEnablesExactlyTheDisabledWindowsAgain) {
 
     gOtherWindow = WindowOf(*other);
     TaskDialogIndirectEntry() = FailingTaskDialog;
-    const auto result = ShowLangTaskMessage("", kMailFailure, dtError, LangDlgButtons({lbOK}),
-                                            lbOK, "", -1, -1, 0);
+    const auto result =
+        ShowLangTaskMessage("", kMailFailure, dtError, LangDlgButtons({lbOK}), lbOK, "", -1, -1, 0);
     EXPECT_FALSE(result.has_value());
     EXPECT_FALSE(gOtherWindowEnabledDuringCall);
     EXPECT_TRUE(IsWindowEnabled(WindowOf(*other)));
