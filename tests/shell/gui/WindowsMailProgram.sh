@@ -2,8 +2,9 @@
 # The real Windows program in a Wine session of its own: its window appears with the English
 # caption and every control at its designed bounds; the send button is greyed without a mail
 # library and enabled with one; a click hands the message to the recording MAPI32.DLL beside the
-# program; a failing library brings up the dialog "Error" with its icon and one OK button,
-# Ctrl+C copies its text, Escape closes it and the window stays; Enter on the addressee field
+# program; a failing library brings up the dialog "Error" (the task dialog, Wine having themes
+# on) with its icon, the message and one OK button, Enter closes it and the window stays and is
+# enabled again; Enter on the addressee field
 # then ends the program with status 0. Screenshots of the window and the dialog are kept.
 # Usage (inside xvfb-run with a 1280x1024 screen):
 #   WindowsMailProgram.sh PROGRAM INSPECTOR RECORDING-MAIL-LIBRARY WINE-PREFIX ARTIFACT-FOLDER
@@ -126,15 +127,10 @@ grep -qxF "enabled=0" <<<"$(inspect window "$title")" || fail "the window is not
 controls=$(inspect children Error)
 [ "$(grep -c '^Button' <<<"$controls")" = 1 ] || fail "buttons: $controls"
 grep -q '^Button	OK	' <<<"$controls" || fail "no OK button: $controls"
-grep -q '^VexaDrawn		[0-9]*,[0-9]*,32,32	1	1$' <<<"$controls" || fail "no icon: $controls"
-inspect keys Error ctrl+c
-expected=$(printf '%s\r\n' --------------------------- Error --------------------------- \
-    'E-Mail not sended (Status code 2).' --------------------------- 'OK   ' \
-    ---------------------------)
-copied=$("$wine" "$INSPECTOR" clipboard </dev/null 2>/dev/null)
-[ "$copied" = "$expected" ] || fail "clipboard holds: $(printf '%q' "$copied")"
-inspect keys Error escape
-inspect gone Error 10 || fail "Escape did not close the dialog"
+grep -q '^Static		[0-9]*,[0-9]*,32,32	1	1$' <<<"$controls" || fail "no icon: $controls"
+grep -q '^Static	E-Mail not sended (Status code 2)\.	' <<<"$controls" || fail "message: $controls"
+inspect keys Error return
+inspect gone Error 10 || fail "Enter did not close the dialog"
 inspect wait "$title" 1 || fail "the window closed with the dialog"
 grep -qxF "enabled=1" <<<"$(inspect window "$title")" || fail "the window stays disabled"
 inspect keys "$title" shift+tab return
