@@ -268,3 +268,18 @@ AnsiString Trim(std::string_view text) {
     }
     return AnsiString(text.substr(first, last - first));
 }
+
+AnsiString WithoutAcceleratorMarks(std::string_view caption) {
+    AnsiString text;
+    text.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 == caption.size()) {
+                break;
+            }
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}

@@ -43,3 +43,6 @@ AnsiString UpperCase(std::string_view text);
 WideString LowerCase(std::u16string_view text);
 WideString UpperCase(std::u16string_view text);
 AnsiString Trim(std::string_view text);
+// A caption as it reads: each accelerator mark "&" removed, "&&" read as one "&". "&" is never
+// part of a multi-byte character in the code pages this system runs on.
+AnsiString WithoutAcceleratorMarks(std::string_view caption);

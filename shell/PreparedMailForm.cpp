@@ -110,6 +110,11 @@ TPreparedMailForm::TPreparedMailForm(const TFormCreation& creation) : TVexaForm(
     btnMapi->OnClick = [this](TComponent&) {
         btnMapiClick();
     };
+
+    // The headers are drawn, so a screen reader learns from these links what each field holds.
+    grphRecipient->SetFocusControl(edRecipient);
+    grphSubject->SetFocusControl(edSubject);
+    grphBody->SetFocusControl(memoBody);
 }
 
 void TPreparedMailForm::FormCreate() {

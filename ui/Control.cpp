@@ -9,6 +9,10 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
     Destroying();
+    SetLabelFor(nullptr);
+    if (FLabelledBy) {
+        FLabelledBy->FLabelFor = nullptr;
+    }
     if (TForm* form = ParentForm(); form && form != this) {
         form->ControlRemoving(*this);
     }
@@ -46,6 +50,7 @@ void TControl::SetParent(TWinControl* parent) {
         CreatePeerTree();
     }
     parent->Realign();
+    parent->UpdateReadingOrder();
 }
 
 TForm* TControl::ParentForm() const {
@@ -79,6 +84,9 @@ void TControl::ApplyBounds(const TRect& bounds) {
         bounds.Width() != FBounds.Width() || bounds.Height() != FBounds.Height();
     FBounds = bounds;
     Changed(TPeerChange::Bounds);
+    if (FParent && !FParent->FRealigning) {
+        FParent->UpdateReadingOrder();
+    }
     BoundsChanged(sizeChanged);
     if (sizeChanged && !InState(csLoading | csDestroying)) {
         Resize();
@@ -177,6 +185,7 @@ void TControl::SetHint(AnsiString hint) {
     }
     FHint = std::move(hint);
     Changed(TPeerChange::Hint);
+    Changed(TPeerChange::AccessibleName);
 }
 
 void TControl::SetShowHint(bool showHint) {
@@ -243,6 +252,35 @@ void TControl::SetCaption(AnsiString caption) {
     }
     FCaption = std::move(caption);
     Changed(TPeerChange::Text);
+    if (FLabelFor) {
+        FLabelFor->Changed(TPeerChange::AccessibleName);
+    }
+}
+
+AnsiString TControl::AccessibleName() const {
+    if (FLabelledBy) {
+        return WithoutAcceleratorMarks(FLabelledBy->Caption());
+    }
+    AnsiString name = WithoutAcceleratorMarks(FCaption);
+    return name.empty() ? FHint : name;
+}
+
+void TControl::SetLabelFor(TControl* control) {
+    if (control == FLabelFor) {
+        return;
+    }
+    if (FLabelFor) {
+        FLabelFor->FLabelledBy = nullptr;
+        FLabelFor->Changed(TPeerChange::AccessibleName);
+    }
+    if (control && control->FLabelledBy) {
+        control->FLabelledBy->FLabelFor = nullptr;
+    }
+    FLabelFor = control;
+    if (control) {
+        control->FLabelledBy = this;
+        control->Changed(TPeerChange::AccessibleName);
+    }
 }
 
 void TControl::Click() {
@@ -432,11 +470,38 @@ void TWinControl::Realign() {
         }
     }
     FRealigning = false;
+    UpdateReadingOrder();
+}
+
+std::vector<TControl*> TWinControl::ReadingOrder() const {
+    std::vector<TControl*> order = FControls;
+    const bool rightToLeft = UseRightToLeftAlignment();
+    std::stable_sort(order.begin(), order.end(), [rightToLeft](TControl* a, TControl* b) {
+        if (a->Top() != b->Top()) {
+            return a->Top() < b->Top();
+        }
+        return rightToLeft ? a->Left() + a->Width() > b->Left() + b->Width()
+                           : a->Left() < b->Left();
+    });
+    return order;
+}
+
+void TWinControl::UpdateReadingOrder() {
+    if (!HasPeer() || InState(csDestroying)) {
+        return;
+    }
+    std::vector<TControl*> order = ReadingOrder();
+    if (order != FToldOrder) {
+        FToldOrder = std::move(order);
+        Changed(TPeerChange::ChildOrder);
+    }
 }
 
 void TWinControl::CreatePeerTree() {
     TControl::CreatePeerTree();
-    for (TControl* control : FControls) {
+    // Created in reading order, the platform's stacking needs no correction yet.
+    FToldOrder = ReadingOrder();
+    for (TControl* control : FToldOrder) {
         control->CreatePeerTree();
     }
 }
@@ -445,6 +510,7 @@ void TWinControl::DestroyPeerTree() {
     for (TControl* control : FControls) {
         control->DestroyPeerTree();
     }
+    FToldOrder.clear();
     TControl::DestroyPeerTree();
 }
 
@@ -483,6 +549,7 @@ void TWinControl::InsertControl(TControl& control) {
 void TWinControl::RemoveControl(TControl& control) {
     std::erase(FControls, &control);
     std::erase(FTabList, &control);
+    std::erase(FToldOrder, &control);
     if (!InState(csDestroying)) {
         Realign();
     }

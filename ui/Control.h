@@ -79,6 +79,13 @@ public:
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(AnsiString caption);
 
+    // The name that assistive technologies announce: the caption of the control that labels
+    // this one; else the caption as it reads; a control without one (a button that shows only a
+    // picture) is named by its hint.
+    virtual AnsiString AccessibleName() const;
+    // The header or label whose caption names this control, or null.
+    TControl* LabelledBy() const { return FLabelledBy; }
+
     TBiDiMode BiDiMode() const { return FBiDiMode; }
     void SetBiDiMode(TBiDiMode mode) { FBiDiMode = mode; }
     bool UseRightToLeftAlignment() const { return FBiDiMode == TBiDiMode::RightToLeft; }
@@ -101,6 +108,11 @@ protected:
     void Changed(TPeerChange change);
     virtual void Resize();
     void Loaded() override;
+
+    // Makes this control the label of Control, a field it stands before, or of none. The two
+    // are unlinked when either goes.
+    void SetLabelFor(TControl* control);
+    TControl* LabelFor() const { return FLabelFor; }
 
     // Creates the platform window, and those of the children; the parent's exists.
     virtual void CreatePeerTree();
@@ -139,6 +151,8 @@ private:
     bool FParentColor = true;
     AnsiString FCaption;
     TBiDiMode FBiDiMode = TBiDiMode::LeftToRight;
+    TControl* FLabelFor = nullptr;
+    TControl* FLabelledBy = nullptr;
     std::unique_ptr<TControlPeer> FPeer;
 };
 
@@ -151,6 +165,10 @@ public:
     // Children in the order they were added.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(index); }
+    // Children in the order a person reads them: top to bottom, then from the start of the line
+    // (the left, or the right when reading right to left). The platform stacks their windows in
+    // this order, which is the order in which assistive technologies present them.
+    std::vector<TControl*> ReadingOrder() const;
 
     bool HandleAllocated() const { return HasPeer(); }
     // Creates the platform window now, with those of its parents and children.
@@ -190,8 +208,11 @@ private:
     friend class TControl;
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
+    // Tells the platform window when the reading order is no longer the one it was last told.
+    void UpdateReadingOrder();
 
     std::vector<TControl*> FControls;
+    std::vector<TControl*> FToldOrder;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
     int FAlignLock = 0;

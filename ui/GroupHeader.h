@@ -11,6 +11,10 @@ public:
     explicit TGroupHeader(TComponent* owner);
     TControlKind Kind() const override { return TControlKind::GroupHeader; }
 
+    // The field this control names for assistive technologies, as a label before it would.
+    TControl* FocusControl() const { return LabelFor(); }
+    void SetFocusControl(TControl* control) { SetLabelFor(control); }
+
     struct TGeometry {
         TPoint CaptionOrigin;
         // The rule's first and last column and the row of its upper line; no rule when the

@@ -8,6 +8,10 @@ public:
     explicit TLabel(TComponent* owner);
     TControlKind Kind() const override { return TControlKind::Label; }
 
+    // The field this control names for assistive technologies, as a label before it would.
+    TControl* FocusControl() const { return LabelFor(); }
+    void SetFocusControl(TControl* control) { SetLabelFor(control); }
+
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wordWrap);
 

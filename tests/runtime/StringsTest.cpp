@@ -45,6 +45,21 @@ TEST(Strings, CaseIsFoldedInAsciiOnly) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(Strings, AcceleratorMarksAreRemovedAndDoubledOnesReadAsOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Yes", "Yes"},
+        {"R&&D", "R&D"},
+        {"&&&No", "&No"},
+        {"Abort&", "Abort"},
+        {"no mark", "no mark"},
+        {"\xC3\xA4&b", "\xC3\xA4"
+                       "b"},
+    };
+    for (const auto& [caption, text] : cases) {
+        EXPECT_EQ(WithoutAcceleratorMarks(caption), text) << caption;
+    }
+}
+
 TEST(Strings, OrdinalComparisonFoldsToUpperCaseAsTheListsSort) {
     struct Case {
         const char* A;

@@ -161,6 +161,22 @@ TEST_F(PreparedMailForm, SendButtonIsGreyedWithoutTheMailLibrary) {
     EXPECT_TRUE(Application().Terminated());
 }
 
+TEST_F(PreparedMailForm, ReadsAsShownWithEachFieldNamedByItsHeader) {
+    TPreparedMailForm& form = Create();
+    // Declared with the body before the subject, read from the top down.
+    EXPECT_EQ(form.ReadingOrder(),
+              (std::vector<TControl*>{form.grphRecipient, form.pnRecepient, form.grphSubject,
+                                      form.pnSubject, form.grphBody, form.pnBody, form.pnButtons}));
+    EXPECT_EQ(form.pnButtons->ReadingOrder(), (std::vector<TControl*>{form.btnMapi, form.btnOk}));
+    EXPECT_EQ(form.edRecipient->AccessibleName(), "Recipient");
+    EXPECT_EQ(form.edSubject->AccessibleName(), "Subject");
+    EXPECT_EQ(form.memoBody->AccessibleName(), "Message");
+    EXPECT_EQ(form.btnMapi->AccessibleName(), form.btnMapi->Hint());
+    EXPECT_FALSE(form.btnMapi->Hint().empty());
+    EXPECT_EQ(form.btnOk->AccessibleName(), "OK");
+    EXPECT_EQ(form.AccessibleName(), form.Caption());
+}
+
 TEST_F(PreparedMailForm, TabCyclesAddresseeSubjectBodyOkAndTheSendButtonTakesNoFocus) {
     TPreparedMailForm& form = Create();
     form.Show();

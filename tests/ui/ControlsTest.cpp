@@ -115,6 +115,66 @@ TEST(GroupHeader, RuleRunsFromTwelveAfterTheCaptionToTheCaptionsWidthPlusTwelveF
     EXPECT_FALSE(header.Geometry({50, 13}).HasRule());
 }
 
+TEST(Accessibility, AFieldIsNamedByItsHeaderAndAPictureButtonByItsHint) {
+    TComponent root(nullptr);
+    auto* form = CreateForm<TPlainForm>(&root);
+    auto* header = new TGroupHeader(form);
+    header->SetParent(form);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetCaption("someone@example.org");
+    EXPECT_EQ(edit->AccessibleName(), "someone@example.org"); // no label: what it shows
+
+    header->SetCaption("&Recipient");
+    header->SetFocusControl(edit);
+    EXPECT_EQ(edit->LabelledBy(), header);
+    EXPECT_EQ(edit->AccessibleName(), "Recipient");
+    header->SetCaption("Subject && body"); // a later caption names it too
+    EXPECT_EQ(edit->AccessibleName(), "Subject & body");
+
+    auto* other = new TGroupHeader(form);
+    other->SetParent(form);
+    other->SetFocusControl(edit); // a field has one label: the other lets go
+    EXPECT_EQ(header->FocusControl(), nullptr);
+    delete other;
+    EXPECT_EQ(edit->LabelledBy(), nullptr);
+    EXPECT_EQ(edit->AccessibleName(), "someone@example.org");
+
+    header->SetFocusControl(edit);
+    delete edit; // the header no longer points at it
+    EXPECT_EQ(header->FocusControl(), nullptr);
+
+    TToolButton button(&root);
+    button.SetHint("Send the message");
+    EXPECT_EQ(button.AccessibleName(), "Send the message");
+    button.SetCaption("Se&nd");
+    EXPECT_EQ(button.AccessibleName(), "Send");
+}
+
+TEST(Accessibility, ReadingOrderRunsTopToBottomThenFromTheStartOfTheLine) {
+    TComponent root(nullptr);
+    auto* form = CreateForm<TPlainForm>(&root);
+    form->SetClientSize(300, 200);
+    auto place = [form](TRect bounds, TAlign align) {
+        auto* panel = new TPanel(form);
+        panel->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        panel->SetAlign(align);
+        panel->SetParent(form);
+        return panel;
+    };
+    // Declared in another order than they are shown, laid out once at the end.
+    form->DisableAlign();
+    TPanel* bottom = place(MakeBounds(0, 160, 300, 40), TAlign::Bottom);
+    TPanel* second = place(MakeBounds(0, 20, 300, 20), TAlign::Top);
+    TPanel* right = place(MakeBounds(200, 50, 50, 20), TAlign::None);
+    TPanel* first = place(MakeBounds(0, 0, 300, 20), TAlign::Top);
+    TPanel* left = place(MakeBounds(10, 50, 50, 20), TAlign::None);
+    form->EnableAlign();
+    EXPECT_EQ(form->ReadingOrder(), (std::vector<TControl*>{first, second, left, right, bottom}));
+    form->SetBiDiMode(TBiDiMode::RightToLeft);
+    EXPECT_EQ(form->ReadingOrder(), (std::vector<TControl*>{first, second, right, left, bottom}));
+}
+
 TEST(TextMetrics, HeadlessMetricsAreTheDocumentedOnes) {
     TFont font; // 8 points: 11 pixels, characters 6 wide, lines 13 high
     EXPECT_EQ(TextExtent(font, "OK"), (TSize{12, 13}));

@@ -18,6 +18,12 @@ enum class TPeerChange {
     // Anything particular to the kind of control: read-only, lines, picture, default button,
     // window state, modality.
     Content,
+    // The name that assistive technologies announce (TControl::AccessibleName), or the control
+    // that labels this one, changed.
+    AccessibleName,
+    // The children's reading order (TWinControl::ReadingOrder) changed; the peer restacks their
+    // platform windows in that order.
+    ChildOrder,
 };
 
 // The platform's side of one control, owned by the control while its platform window exists.

@@ -102,6 +102,9 @@ void TGtkPeer::Changed(TPeerChange change) {
     case TPeerChange::Content:
         ApplyContent();
         break;
+    case TPeerChange::AccessibleName:
+    case TPeerChange::ChildOrder:
+        break;
     }
 }
 

@@ -137,6 +137,9 @@ void TWin32Peer::Changed(TPeerChange change) {
     case TPeerChange::Content:
         ApplyContent();
         break;
+    case TPeerChange::AccessibleName:
+    case TPeerChange::ChildOrder:
+        break;
     }
 }
 
