@@ -15,8 +15,8 @@ inline constexpr TTextId kSubjectHeaderId = 11305;
 inline constexpr TTextId kBodyHeaderId = 11306;
 inline constexpr TTextId kOkCaptionId = 10030;
 
-// Under the reserved top-level domain, so that no real mailbox ever receives a test message.
-inline constexpr const char* kSupportAddress = "support@brenik.example";
+// One of the product texts of the build, which the package names as its maintainer as well.
+inline constexpr const char* kSupportAddress = VEXA_SUPPORT_ADDRESS;
 
 // A body in the current language, filled with the version text and the date.
 AnsiString MailBody(TTextId bodyId, const AnsiString& versionText, const AnsiString& date);

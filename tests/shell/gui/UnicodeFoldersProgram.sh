@@ -21,9 +21,10 @@ unset LD_LIBRARY_PATH XDG_CONFIG_HOME
 # install FOLDER: the program installed into FOLDER/prefix, the Polish test module below it.
 install() {
     prefix="$1/prefix"
+    program_folder="$prefix/lib/vexamail/bin"
     cmake --install "$build" --prefix "$prefix" >"$artifacts/install.txt" || fail "install"
-    mkdir -p "$prefix/bin/języki"
-    cp -L "$modules/polish.so" "$prefix/bin/języki/polski.lng" || fail "no Polish module"
+    mkdir -p "$program_folder/języki"
+    cp -L "$modules/polish.so" "$program_folder/języki/polski.lng" || fail "no Polish module"
 }
 
 # run_window FOLDER: starts the installed program with its home in FOLDER, checks that the
@@ -43,9 +44,9 @@ run_window() {
     key_into "$window" 100 34 Return
     expect_exit 0
     grep -q -x '+ENU' "$VEXA_TEST_LOAD_MARK" || fail "the Polish module was not loaded in $1"
-    grep -qF "calling init: $prefix/bin/języki/polski.lng" "$stderr_file" ||
+    grep -qF "calling init: $program_folder/języki/polski.lng" "$stderr_file" ||
         fail "the Polish module was not loaded from below the program in $1"
-    grep -qF "calling init: $prefix/bin/languages/francais.lng" "$stderr_file" ||
+    grep -qF "calling init: $program_folder/languages/francais.lng" "$stderr_file" ||
         fail "the French module was not loaded from below the program in $1"
     grep -q 'not loaded' "$stderr_file" && fail "a module was refused in $1"
 }
@@ -56,7 +57,7 @@ folder="$artifacts/Programme für Jürgen"
 install "$folder"
 home="$folder/home-jürgen"
 mkdir -p "$home"
-printf '[CONFIGURATION]\r\nUseRegistry=0\r\n' >"$prefix/bin/vexamail.ini"
+printf '[CONFIGURATION]\r\nUseRegistry=0\r\n' >"$program_folder/vexamail.ini"
 run_window "$folder"
 [ -f "$home/.config/Vexa.ini" ] || fail "no settings file in $home/.config"
 
@@ -67,7 +68,7 @@ install "$folder"
 home="$folder/домашняя-Łukasz"
 mkdir -p "$home"
 printf '[CONFIGURATION]\r\nUseRegistry=0\r\nIniFileName=%%HOME%%/Ustawienia-ż/vexa-Ω.ini\r\n' \
-    >"$prefix/bin/vexamail.ini"
+    >"$program_folder/vexamail.ini"
 run_window "$folder"
 settings="$home/Ustawienia-ż/vexa-Ω.ini"
 [ -f "$settings" ] || fail "no settings file at $settings"
