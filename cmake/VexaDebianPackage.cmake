@@ -1,8 +1,9 @@
 # The Debian package of the Linux program, made by CPack from the native build:
 #   cmake --build --preset native --target package   writes vexamail_<version>-1_<arch>.deb
 # It holds the files of the install component "program" (the program, its language modules, the
-# mail library, the desktop files and the documentation) and the Debian changelog; nothing else
-# the build installs.
+# mail library, the desktop files and the documentation) and of "debian" (the Debian changelog
+# and lintian's overrides); nothing else the build installs. The DEB generator installs below
+# /usr.
 
 set(VEXA_DEBIAN_PACKAGE vexamail)
 # The package's own revision of the project's version; a new package of the same build counts it
@@ -15,7 +16,8 @@ set(VEXA_DEBIAN_MAINTAINER "${VEXA_COMPANY_NAME} <${VEXA_SUPPORT_ADDRESS}>")
 string(TIMESTAMP VEXA_DEBIAN_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
     ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
-vexa_gzip(${CMAKE_BINARY_DIR}/debian/changelog.Debian ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
+vexa_gzip(${CMAKE_BINARY_DIR}/debian/changelog.Debian
+    ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
 # Only in the package: a plain install has no use for it.
 install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
     DESTINATION share/doc/${VEXA_DEBIAN_PACKAGE} COMPONENT debian EXCLUDE_FROM_ALL)
@@ -86,8 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The package_source target that CPack adds as well packs the source tree, without the build
-# folders and the repository's history. (The DEB generator installs below /usr by itself.)
+# folders and the repository's history.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/")
 
 include(CPack)

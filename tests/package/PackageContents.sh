@@ -25,7 +25,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$architecture" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = mail ] || fail "Section: $(field Section)"
-[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+    fail "Maintainer: $(field Maintainer)"
 [[ "$(field Homepage)" == https://* ]] || fail "Homepage: $(field Homepage)"
 [ -n "$(field Description | head -1)" ] || fail "no synopsis"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
