@@ -29,6 +29,9 @@ cp "$module" "$artifacts/bin/languages/english.lng"
 export XDG_CONFIG_HOME="$artifacts/desktop/config" XDG_DATA_HOME="$artifacts/desktop/data"
 export XDG_CONFIG_DIRS="$artifacts/desktop/none" XDG_DATA_DIRS="$artifacts/desktop/none"
 export XDG_CURRENT_DESKTOP=X-Generic
+# The desktop's data folders are hidden from xdg-email, but the system's settings schemas must
+# stay found: GTK's accessibility bridge and the bus it starts read them.
+export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
 unset LD_LIBRARY_PATH MAILER BROWSER
 received="$artifacts/desktop/mailto-args"
 
