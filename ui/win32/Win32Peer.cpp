@@ -15,7 +15,12 @@ constexpr UINT_PTR kSubclassId = 1;
 
 void TWin32Peer::RegisterClasses() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    HICON icon = LoadIconW(instance, L"MAINICON");
+    // The program's main icon, resource id 1; the small one is taken from the same icon at the
+    // system's small size rather than scaled down from the large one.
+    HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    const auto smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                         GetSystemMetrics(SM_CXSMICON),
+                                                         GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     if (!icon) {
         icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512)); // IDI_APPLICATION
     }
@@ -26,6 +31,7 @@ void TWin32Peer::RegisterClasses() {
         windowClass.lpfnWndProc = OwnProc;
         windowClass.hInstance = instance;
         windowClass.hIcon = name == kFormClass ? icon : nullptr;
+        windowClass.hIconSm = name == kFormClass ? smallIcon : nullptr;
         windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         windowClass.lpszClassName = name;
         if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
