@@ -8,6 +8,7 @@
 //                            enabled, visible (tab-separated)
 //   tools TEXT               how many tools the tooltip windows owned by it hold
 //   focus TEXT               class and text of the control with the keyboard focus
+//   modules TEXT             the path of every module loaded into the window's process, one a line
 //   keys TEXT KEY...         brings the window to the front and presses the keys (tab, return,
 //                            escape, ctrl+c, shift+tab)
 //   click TEXT X Y           a left click at a point of its client area
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <tlhelp32.h>
 #include <vector>
 
 namespace {
@@ -143,6 +145,22 @@ BOOL CALLBACK CountTools(HWND window, LPARAM data) {
 
 void PrintChildren(HWND top) {
     EnumChildWindows(top, PrintChild, reinterpret_cast<LPARAM>(top));
+}
+
+void PrintModules(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32FirstW(snapshot, &module); more;
+         more = Module32NextW(snapshot, &module)) {
+        std::printf("%s\n", Utf8(module.szExePath).c_str());
+    }
+    CloseHandle(snapshot);
 }
 
 void Key(std::vector<INPUT>& inputs, WORD key, bool up) {
@@ -303,6 +321,8 @@ int main(int argc, char** argv) {
             std::printf("%s\t%s\n", ClassOf(info.hwndFocus).c_str(),
                         Escaped(TextOf(info.hwndFocus)).c_str());
         }
+    } else if (command == "modules") {
+        PrintModules(window);
     } else if (command == "keys") {
         return PressKeys(window, argc - 3, argv + 3) ? 0 : 2;
     } else if (command == "click" && argc == 5) {
