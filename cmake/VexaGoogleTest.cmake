@@ -37,6 +37,11 @@ function(vexa_add_test name)
         list(APPEND T_LABELS windows)
     endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main vexa_warnings)
+    # Where the programs cannot run (win32 has no emulator here) the tests are built but not
+    # registered: CTest would start every program to list its cases.
+    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        return()
+    endif()
     # The discovery would flatten list-valued properties (two labels, two variables), so the
     # properties are set by a file that CTest reads after the discovered cases; bracket arguments
     # keep each list whole.
