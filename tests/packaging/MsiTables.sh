@@ -4,13 +4,14 @@
 # its architecture, with a Start-menu shortcut to the program; it carries the product's name,
 # manufacturer and version; an installed package of an older or the same version is replaced,
 # one of a newer version refuses the installation with a message.
-# Usage: MsiTables.sh MSI ARCH(x86|x64) PRODUCT-NAME MANUFACTURER VERSION
+# Usage: MsiTables.sh MSI ARCH(x86|x64) PRODUCT-NAME MANUFACTURER VERSION SHORTCUT-NAME
 set -u
 msi=$1
 arch=$2
 product=$3
 manufacturer=$4
 version=$5
+shortcut_name=$6
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -74,7 +75,7 @@ shortcut=$(table Shortcut)
 id=${shortcut%%$'\t'*}
 program=$(table File | awk -F'\t' '$3 ~ /(^|\|)vexamail\.exe$/ { print $1 }')
 [ "$(column "$shortcut" "$id" 2)" = ProgramMenuFolder ] || fail "shortcut elsewhere: $shortcut"
-[ "$(column "$shortcut" "$id" 3)" = "$product" ] || fail "shortcut name: $shortcut"
+[ "$(column "$shortcut" "$id" 3)" = "$shortcut_name" ] || fail "shortcut name: $shortcut"
 [ "$(column "$shortcut" "$id" 5)" = "[#$program]" ] || fail "shortcut target: $shortcut"
 [ "$(path_of "$(column "$shortcut" "$id" 12)")" = "$folder" ] || fail "shortcut folder: $shortcut"
 

@@ -37,8 +37,9 @@ property() {
 product=$(property "$msi" ProductName)
 manufacturer=$(property "$msi" Manufacturer)
 upgrade_code=$(property "$msi" UpgradeCode)
-[ -n "$product" ] && [ -n "$manufacturer" ] && [ -n "$upgrade_code" ] ||
-    fail "no product name, manufacturer or upgrade code in $msi"
+shortcut_name=$(msiinfo export "$msi" Shortcut | tr -d '\r' | tail -n +4 | cut -f3)
+[ -n "$product" ] && [ -n "$manufacturer" ] && [ -n "$upgrade_code" ] && [ -n "$shortcut_name" ] ||
+    fail "no product name, manufacturer, upgrade code or shortcut in $msi"
 # The files each package ships, to compare the installed ones with.
 for package in "$msi" "$rebuilt"; do
     msiextract -C "$artifacts/files-of-$(basename "$package")" "$package" >/dev/null ||
@@ -83,7 +84,7 @@ menus=("$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
 shortcuts() {
     local menu
     for menu in "${menus[@]}"; do
-        [ -e "$menu/$product.lnk" ] && echo "$menu/$product.lnk"
+        [ -e "$menu/$shortcut_name.lnk" ] && echo "$menu/$shortcut_name.lnk"
     done
 }
 # The files and folders below Program Files that belong to the product, sorted.
@@ -118,7 +119,7 @@ for code in $(products | cut -f1); do
 done
 rm -rf "$company" "$settings"
 for menu in "${menus[@]}"; do
-    rm -f "$menu/$product.lnk"
+    rm -f "$menu/$shortcut_name.lnk"
 done
 
 # The older version, then this one over it.
