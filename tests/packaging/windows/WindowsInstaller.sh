@@ -23,7 +23,7 @@ INSPECTOR=$4
 installation=$5
 WINE_PREFIX_DIR=$6
 artifacts=$7
-. "$(dirname "$0")/../shell/gui/WindowsDriver.sh"
+. "$(dirname "$0")/../../shell/gui/WindowsDriver.sh"
 # Wine would otherwise also add the shortcut to the menus of the Linux desktop.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 
