@@ -8,6 +8,7 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
     TControlKind Kind() const override { return TControlKind::Button; }
+    AnsiString CaptionAsRead() const override { return WithoutAcceleratorMarks(Caption()); }
 
     bool Default() const { return FDefault; }
     void SetDefault(bool isDefault);

@@ -259,9 +259,9 @@ void TControl::SetCaption(AnsiString caption) {
 
 AnsiString TControl::AccessibleName() const {
     if (FLabelledBy) {
-        return WithoutAcceleratorMarks(FLabelledBy->Caption());
+        return FLabelledBy->CaptionAsRead();
     }
-    AnsiString name = WithoutAcceleratorMarks(FCaption);
+    AnsiString name = CaptionAsRead();
     return name.empty() ? FHint : name;
 }
 

@@ -79,12 +79,18 @@ public:
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(AnsiString caption);
 
+    // The caption as it reads on the screen. Most controls show it as written ("&" included:
+    // a window's title, a field's text, a label's message); those that take "&" as an
+    // accelerator mark read it without the marks.
+    virtual AnsiString CaptionAsRead() const { return FCaption; }
     // The name that assistive technologies announce: the caption of the control that labels
     // this one; else the caption as it reads; a control without one (a button that shows only a
     // picture) is named by its hint.
     virtual AnsiString AccessibleName() const;
     // The header or label whose caption names this control, or null.
     TControl* LabelledBy() const { return FLabelledBy; }
+    // The field this control labels, or null.
+    TControl* LabelFor() const { return FLabelFor; }
 
     TBiDiMode BiDiMode() const { return FBiDiMode; }
     void SetBiDiMode(TBiDiMode mode) { FBiDiMode = mode; }
@@ -112,7 +118,6 @@ protected:
     // Makes this control the label of Control, a field it stands before, or of none. The two
     // are unlinked when either goes.
     void SetLabelFor(TControl* control);
-    TControl* LabelFor() const { return FLabelFor; }
 
     // Creates the platform window, and those of the children; the parent's exists.
     virtual void CreatePeerTree();

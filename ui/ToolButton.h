@@ -9,6 +9,7 @@ class TToolButton : public TControl {
 public:
     explicit TToolButton(TComponent* owner);
     TControlKind Kind() const override { return TControlKind::ToolButton; }
+    AnsiString CaptionAsRead() const override { return WithoutAcceleratorMarks(Caption()); }
 
     const TBitmap& Picture() const { return FPicture; }
     void SetPicture(TBitmap picture);

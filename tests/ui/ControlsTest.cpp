@@ -1,7 +1,9 @@
 #include "ui/Bitmap.h"
+#include "ui/Button.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/GroupHeader.h"
+#include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/TextMetrics.h"
 #include "ui/ToolButton.h"
@@ -149,6 +151,28 @@ TEST(Accessibility, AFieldIsNamedByItsHeaderAndAPictureButtonByItsHint) {
     EXPECT_EQ(button.AccessibleName(), "Send the message");
     button.SetCaption("Se&nd");
     EXPECT_EQ(button.AccessibleName(), "Send");
+}
+
+// A window's title, a field's text and a label's message show "&" as written, and are read so.
+TEST(Accessibility, OnlyButtonsAndHeadersReadTheirCaptionsWithoutAcceleratorMarks) {
+    TComponent root(nullptr);
+    auto* form = CreateForm<TPlainForm>(&root);
+    form->SetCaption("R&D results");
+    auto* message = new TLabel(form);
+    message->SetParent(form);
+    message->SetCaption("File 'Tom & Jerry.txt' not found");
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetCaption("R&&D");
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetCaption("&Retry");
+    EXPECT_EQ(form->AccessibleName(), "R&D results");
+    EXPECT_EQ(message->AccessibleName(), "File 'Tom & Jerry.txt' not found");
+    EXPECT_EQ(edit->AccessibleName(), "R&&D");
+    EXPECT_EQ(button->AccessibleName(), "Retry");
+    message->SetFocusControl(edit); // a field is named by its label as the label reads
+    EXPECT_EQ(edit->AccessibleName(), "File 'Tom & Jerry.txt' not found");
 }
 
 TEST(Accessibility, ReadingOrderRunsTopToBottomThenFromTheStartOfTheLine) {
