@@ -144,8 +144,27 @@ void TWin32Peer::Changed(TPeerChange change) {
         ApplyContent();
         break;
     case TPeerChange::AccessibleName:
-    case TPeerChange::ChildOrder:
         break;
+    case TPeerChange::ChildOrder:
+        ApplyChildOrder();
+        break;
+    }
+}
+
+void TWin32Peer::ApplyChildOrder() {
+    auto* parent = dynamic_cast<TWinControl*>(&FControl);
+    if (!parent) {
+        return;
+    }
+    // The z-order is the order in which assistive technologies present the children, and the
+    // one the dialog conventions follow: the first read lies on top.
+    HWND previous = HWND_TOP;
+    for (TControl* child : parent->ReadingOrder()) {
+        if (auto* peer = static_cast<TWin32Peer*>(child->Peer())) {
+            SetWindowPos(peer->Window(), previous, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            previous = peer->Window();
+        }
     }
 }
 

@@ -52,6 +52,7 @@ protected:
     virtual void ApplyFont();
     void ApplyEnabled();
     void ApplyHint();
+    void ApplyChildOrder();
     // The screen rectangle the model's bounds give, in the parent window's coordinates.
     RECT ModelRect() const;
 
