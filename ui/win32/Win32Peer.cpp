@@ -3,6 +3,7 @@
 #include "runtime/Exception.h"
 #include "ui/Form.h"
 #include "ui/backend/FormEvents.h"
+#include "ui/win32/Win32Accessible.h"
 
 #include <commctrl.h>
 
@@ -144,11 +145,16 @@ void TWin32Peer::Changed(TPeerChange change) {
         ApplyContent();
         break;
     case TPeerChange::AccessibleName:
+        ApplyAccessibleName();
         break;
     case TPeerChange::ChildOrder:
         ApplyChildOrder();
         break;
     }
+}
+
+void TWin32Peer::ApplyAccessibleName() {
+    NotifyAccessibleNameChange(FWindow);
 }
 
 void TWin32Peer::ApplyChildOrder() {
@@ -289,6 +295,11 @@ LRESULT TWin32Peer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         ReportFocus();
         break;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(FWindow, wParam, lParam)) {
+            return answer;
+        }
+        break;
     default:
         break;
     }
@@ -323,6 +334,10 @@ LRESULT CALLBACK TWin32Peer::SubclassProc(HWND window, UINT message, WPARAM wPar
     auto* peer = reinterpret_cast<TWin32Peer*>(data);
     if (message == WM_SETFOCUS) {
         peer->ReportFocus();
+    } else if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = AnswerAccessibleObject(window, wParam, lParam)) {
+            return answer;
+        }
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -52,6 +52,9 @@ protected:
     virtual void ApplyFont();
     void ApplyEnabled();
     void ApplyHint();
+    // Assistive technologies read the name from the control at each request (Win32Accessible.h);
+    // they are told that it changed.
+    virtual void ApplyAccessibleName();
     void ApplyChildOrder();
     // The screen rectangle the model's bounds give, in the parent window's coordinates.
     RECT ModelRect() const;

@@ -170,7 +170,9 @@ HBITMAP NewPictureBitmap(HDC dc, const TRgbaImage& image, COLORREF background) {
     return bitmap;
 }
 
-// Controls that draw themselves on their own colour, in a window of our own class.
+// Controls that draw themselves on their own colour, in a window of our own class. The window's
+// text, never drawn, is the control's name (a picture button's hint), where the window system
+// and assistive technologies read it.
 class TWin32DrawnPeer : public TWin32Peer {
 public:
     explicit TWin32DrawnPeer(TControl& control) : TWin32Peer(control) {
@@ -178,9 +180,19 @@ public:
     }
 
 protected:
-    void ApplyText() override { InvalidateRect(Window(), nullptr, TRUE); }
+    void ApplyText() override {
+        ApplyWindowText();
+        InvalidateRect(Window(), nullptr, TRUE);
+    }
+    void ApplyAccessibleName() override {
+        ApplyWindowText();
+        TWin32Peer::ApplyAccessibleName();
+    }
     void ApplyContent() override { InvalidateRect(Window(), nullptr, TRUE); }
     void ApplyFont() override { InvalidateRect(Window(), nullptr, TRUE); }
+
+private:
+    void ApplyWindowText() { SetWindowTextW(Window(), ToWide(Control().AccessibleName()).c_str()); }
 };
 
 // The tool button never takes the focus: it tracks the mouse itself rather than being a

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real Windows program in a Wine session of its own: its window appears with the English
-# caption and every control at its designed bounds; the send button is greyed without a mail
+# caption and every control at its designed bounds, stacked in reading order; a screen reader
+# finds each field read-only and named by its header, the headers as text, the send button named
+# by its hint and the window by its caption; the send button is greyed without a mail
 # library and enabled with one; a click hands the message to the recording MAPI32.DLL beside the
 # program; a failing library brings up the dialog "Error" (the task dialog, Wine having themes
-# on) with its icon, the message and one OK button, Enter closes it and the window stays and is
-# enabled again; Enter on the addressee field
-# then ends the program with status 0. Screenshots of the window and the dialog are kept.
+# on) with its icon, the message and one OK button, which a screen reader reads in that order
+# under the dialog's title; Enter closes it and the window stays and is enabled again; Enter on
+# the addressee field then ends the program with status 0. Screenshots of the window and the dialog are kept.
 # Usage (inside xvfb-run with a 1280x1024 screen):
 #   WindowsMailProgram.sh PROGRAM INSPECTOR RECORDING-MAIL-LIBRARY WINE-PREFIX ARTIFACT-FOLDER
 set -u
@@ -31,7 +33,7 @@ send_x=26 send_y=268 # the middle of the send button, in the client area
 # Without a mail library the send button is greyed; Enter in the addressee field ends the program.
 start_program "$artifacts/without-library"
 inspect wait "$title" 20 || fail "no window appeared without a mail library"
-inspect children "$title" | grep -q "^VexaDrawn		8,250,36,36	0	1$" ||
+inspect children "$title" | grep -q "^VexaDrawn	Send the message with your own e-mail program	8,250,36,36	0	1$" ||
     fail "send button not greyed: $(inspect children "$title")"
 inspect keys "$title" return
 expect_exit 0
@@ -45,27 +47,48 @@ for expected in "caption=VEXA – Message to support" sizeable=1 minimize=1 maxi
     appwindow=1 owner=0 "bounds=359,353,562,317"; do
     grep -qxF "$expected" <<<"$window" || fail "window lacks $expected: $window"
 done
-# Every control at its designed bounds (in the client area; the panels' border is one pixel).
+# Every control at its designed bounds (in the client area; the panels' border is one pixel), the
+# drawn ones with their name as window text, stacked in reading order.
 children=$(inspect children "$title")
-while IFS= read -r expected; do
-    grep -qxF "$expected" <<<"$children" || fail "no control '$expected' in: $children"
-done <<'TABLE'
-VexaDrawn		0,0,554,17	1	1
+[ "$(grep -v '^Edit	Dear' <<<"$children")" = "$(cat <<'TABLE'
+VexaDrawn	Recipient	0,0,554,17	1	1
 VexaPanel		0,17,554,41	1	1
 Edit	support@brenik.example	9,24,537,21	1	1
-VexaDrawn		0,58,554,17	1	1
+VexaDrawn	Subject	0,58,554,17	1	1
 VexaPanel		0,75,554,41	1	1
 Edit	Request to VEXA support	9,82,537,21	1	1
-VexaDrawn		0,116,554,17	1	1
+VexaDrawn	Message	0,116,554,17	1	1
 VexaPanel		0,133,554,116	1	1
 VexaPanel		0,249,554,41	1	1
+VexaDrawn	Send the message with your own e-mail program	8,250,36,36	1	1
 Button	OK	232,255,90,25	1	1
-VexaDrawn		8,250,36,36	1	1
 TABLE
+)" ] || fail "controls: $children"
 # The send button's hint is the one tool of a tooltip.
 [ "$(inspect tools "$title")" = 1 ] || fail "tooltip tools: $(inspect tools "$title")"
 grep -q '^Edit	Dear VEXA support team,\\r\\n.*	9,134,537,111	1	1$' <<<"$children" ||
     fail "body field: $children"
+
+# What a screen reader finds through MSAA, in reading order: each field read-only and named by
+# its header, the headers as text (their rules no object of their own), the picture button named
+# by its hint, the window by its caption.
+accessible=$(inspect accessible "$title")
+[ "$accessible" = "$(cat <<'TREE'
+client	VEXA – Message to support	
+  statictext	Recipient	
+  client		
+    text	Recipient	readonly
+  statictext	Subject	
+  client		
+    text	Subject	readonly
+  statictext	Message	
+  client		
+    text	Message	readonly
+  client		
+    pushbutton	Send the message with your own e-mail program	
+    pushbutton	OK	
+TREE
+)" ] || fail "accessible objects: $accessible"
 
 shot "$title" "$artifacts/mail-window.png"
 infobk=$(inspect syscolor 24)
@@ -129,6 +152,12 @@ controls=$(inspect children Error)
 grep -q '^Button	OK	' <<<"$controls" || fail "no OK button: $controls"
 grep -q '^Static		[0-9]*,[0-9]*,32,32	1	1$' <<<"$controls" || fail "no icon: $controls"
 grep -q '^Static	E-Mail not sended (Status code 2)\.	' <<<"$controls" || fail "message: $controls"
+# Read by a screen reader: named by its title, then the message and the button, in this order.
+# The task dialog is Wine's own, whose roles are Wine's ("client" for each).
+objects=$(inspect accessible Error)
+[ "$(head -1 <<<"$objects" | cut -f2)" = Error ] || fail "dialog name: $objects"
+[ "$(sed -n 's/^  [a-z0-9]*	\([^	]\+\)	.*/\1/p' <<<"$objects")" = "$(printf '%s\n' \
+    "E-Mail not sended (Status code 2)." OK)" ] || fail "dialog objects: $objects"
 inspect keys Error return
 inspect gone Error 10 || fail "Enter did not close the dialog"
 inspect wait "$title" 1 || fail "the window closed with the dialog"

@@ -14,7 +14,11 @@
 //   click TEXT X Y           a left click at a point of its client area
 //   clipboard                the clipboard's CF_TEXT, byte for byte
 //   syscolor INDEX           a system colour as "srgb(R,G,B)"
+//   accessible TEXT          its accessible objects as a screen reader finds them through MSAA
+//                            (tests/AccessibleListing.h)
 // Texts are UTF-8. Exit status 0 on success, 1 when the window is not found, 2 on bad use.
+#include "tests/AccessibleListing.h"
+
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
+#include <optional>
 #include <string>
 #include <tlhelp32.h>
 #include <vector>
@@ -249,6 +254,22 @@ int Clipboard() {
     return 1;
 }
 
+// COM for the accessible objects, on this thread while it lives.
+class TApartment {
+public:
+    TApartment() : FJoined(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~TApartment() {
+        if (SUCCEEDED(FJoined)) {
+            CoUninitialize();
+        }
+    }
+    TApartment(const TApartment&) = delete;
+    TApartment& operator=(const TApartment&) = delete;
+
+private:
+    HRESULT FJoined;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -325,6 +346,14 @@ int main(int argc, char** argv) {
         PrintModules(window);
     } else if (command == "keys") {
         return PressKeys(window, argc - 3, argv + 3) ? 0 : 2;
+    } else if (command == "accessible") {
+        const TApartment apartment;
+        const std::optional<std::string> listing = AccessibleListing(window);
+        if (!listing) {
+            std::fprintf(stderr, "no accessible object for a window of %s\n", argv[2]);
+            return 1;
+        }
+        std::fputs(listing->c_str(), stdout);
     } else if (command == "click" && argc == 5) {
         Click(window, std::atoi(argv[3]), std::atoi(argv[4]));
     } else {
