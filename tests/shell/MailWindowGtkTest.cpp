@@ -4,6 +4,8 @@
 #include "textcatalog/BabelFishAdmin.h"
 #include "textcatalog/uDefStrings.h"
 #include "ui/Application.h"
+#include "ui/GroupHeader.h"
+#include "ui/Panel.h"
 #include "ui/Screen.h"
 #include "ui/gtk/GtkControlPeer.h"
 
@@ -33,6 +35,9 @@ protected:
 
     static GtkWidget* Widget(const TControl& control) {
         return static_cast<TGtkPeer*>(control.Peer())->Outer();
+    }
+    static AtkObject* Accessible(const TControl& control) {
+        return static_cast<TGtkPeer*>(control.Peer())->Accessible();
     }
     // Lets the window system deliver what is pending.
     static void Settle() {
@@ -208,6 +213,238 @@ TEST_F(MailWindowGtk, FailureOfAHandlerIsShownInAnErrorBoxAndTheWindowStays) {
     Settle();
     EXPECT_TRUE(gtk_widget_get_visible(Widget(*Form)));
     EXPECT_EQ(Screen().FormCount(), 1);
+}
+
+// The targets of one relation of an accessible object.
+std::vector<AtkObject*> Related(AtkObject* accessible, AtkRelationType type) {
+    std::vector<AtkObject*> targets;
+    AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(relations, type)) {
+        GPtrArray* found = atk_relation_get_target(relation);
+        for (guint i = 0; i < found->len; ++i) {
+            targets.push_back(ATK_OBJECT(g_ptr_array_index(found, i)));
+        }
+    }
+    g_object_unref(relations);
+    return targets;
+}
+
+bool HasState(AtkObject* accessible, AtkStateType state) {
+    AtkStateSet* states = atk_object_ref_state_set(accessible);
+    const bool has = atk_state_set_contains_state(states, state);
+    g_object_unref(states);
+    return has;
+}
+
+std::string TextOf(AtkObject* accessible) {
+    gchar* text = atk_text_get_text(ATK_TEXT(accessible), 0, -1);
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
+
+TEST_F(MailWindowGtk, FieldsAreNamedAndRelatedByTheirHeadersAndFollowChanges) {
+    AtkObject* subject = Accessible(*Form->edSubject);
+    AtkObject* header = Accessible(*Form->grphSubject);
+    EXPECT_STREQ(atk_object_get_name(subject), "Subject");
+    EXPECT_EQ(atk_object_get_role(header), ATK_ROLE_LABEL);
+    EXPECT_EQ(TextOf(header), "Subject"); // the caption only: the rule is no text
+    EXPECT_EQ(Related(subject, ATK_RELATION_LABELLED_BY), std::vector<AtkObject*>{header});
+    EXPECT_EQ(Related(header, ATK_RELATION_LABEL_FOR), std::vector<AtkObject*>{subject});
+    // The memo's name is on the text view, which takes the focus.
+    AtkObject* body = Accessible(*Form->memoBody);
+    EXPECT_TRUE(GTK_IS_TEXT_VIEW(gtk_accessible_get_widget(GTK_ACCESSIBLE(body))));
+    EXPECT_STREQ(atk_object_get_name(body), "Message");
+    EXPECT_STREQ(atk_object_get_name(Accessible(*Form->btnMapi)),
+                 "Send the message with your own e-mail program");
+    EXPECT_EQ(atk_object_get_role(Accessible(*Form->btnMapi)), ATK_ROLE_PUSH_BUTTON);
+    EXPECT_STREQ(atk_object_get_name(Accessible(*Form->btnOk)), "OK");
+    EXPECT_EQ(atk_object_get_role(Accessible(*Form)), ATK_ROLE_FRAME);
+    EXPECT_STREQ(atk_object_get_name(Accessible(*Form)), "VEXA – Message to support");
+
+    Form->grphSubject->SetCaption("Topic");
+    EXPECT_STREQ(atk_object_get_name(subject), "Topic");
+    EXPECT_EQ(TextOf(header), "Topic");
+    Form->btnMapi->SetHint("Hand over");
+    EXPECT_STREQ(atk_object_get_name(Accessible(*Form->btnMapi)), "Hand over");
+
+    // Unlinked, the field is named by what it shows and neither points at the other.
+    Form->grphSubject->SetFocusControl(nullptr);
+    EXPECT_STREQ(atk_object_get_name(subject), "Request to VEXA support");
+    EXPECT_TRUE(Related(subject, ATK_RELATION_LABELLED_BY).empty());
+    EXPECT_TRUE(Related(header, ATK_RELATION_LABEL_FOR).empty());
+
+    // A header linked before it has a window relates the two once it gets one, and the field's
+    // former header lets go; when it goes, so does the link.
+    auto* other = new TGroupHeader(Form);
+    other->SetFocusControl(Form->edRecipient);
+    other->SetBounds(300, 0, 100, 17);
+    other->SetCaption("Addressee");
+    other->SetParent(Form);
+    AtkObject* recipient = Accessible(*Form->edRecipient);
+    EXPECT_STREQ(atk_object_get_name(recipient), "Addressee");
+    EXPECT_EQ(Related(recipient, ATK_RELATION_LABELLED_BY),
+              std::vector<AtkObject*>{Accessible(*other)});
+    EXPECT_EQ(Related(Accessible(*other), ATK_RELATION_LABEL_FOR),
+              std::vector<AtkObject*>{recipient});
+    EXPECT_TRUE(Related(Accessible(*Form->grphRecipient), ATK_RELATION_LABEL_FOR).empty());
+    delete other;
+    EXPECT_STREQ(atk_object_get_name(recipient), "support@brenik.example");
+    EXPECT_TRUE(Related(recipient, ATK_RELATION_LABELLED_BY).empty());
+}
+
+TEST_F(MailWindowGtk, ReadOnlyFieldsSaySoAndTellWhenThatChanges) {
+    for (TControl* field :
+         {static_cast<TControl*>(Form->edRecipient), static_cast<TControl*>(Form->memoBody)}) {
+        EXPECT_TRUE(HasState(Accessible(*field), ATK_STATE_READ_ONLY)) << field->Name();
+        EXPECT_FALSE(HasState(Accessible(*field), ATK_STATE_EDITABLE)) << field->Name();
+    }
+    struct Told {
+        int Count = 0;
+        bool ReadOnly = true;
+    } told;
+    AtkObject* memo = Accessible(*Form->memoBody);
+    const gulong handler = g_signal_connect(
+        memo, "state-change::read-only", G_CALLBACK(+[](AtkObject*, gchar*, gboolean on, Told* t) {
+            ++t->Count;
+            t->ReadOnly = on;
+        }),
+        &told);
+    Form->memoBody->SetReadOnly(false);
+    EXPECT_FALSE(HasState(memo, ATK_STATE_READ_ONLY));
+    EXPECT_TRUE(HasState(memo, ATK_STATE_EDITABLE));
+    EXPECT_EQ(told.Count, 1);
+    EXPECT_FALSE(told.ReadOnly);
+    g_signal_handler_disconnect(memo, handler);
+}
+
+// What a listener of a container's accessible object knows of its children: the list it read
+// once, kept up to date from the changes it is told of.
+class TToldChildren {
+public:
+    explicit TToldChildren(AtkObject* parent) : FParent(parent) {
+        for (int i = 0; i < atk_object_get_n_accessible_children(parent); ++i) {
+            AtkObject* child = atk_object_ref_accessible_child(parent, i);
+            FChildren.push_back(child);
+            g_object_unref(child);
+        }
+        FAdded = g_signal_connect(parent, "children-changed::add", G_CALLBACK(Added), this);
+        FRemoved = g_signal_connect(parent, "children-changed::remove", G_CALLBACK(Removed), this);
+    }
+    ~TToldChildren() {
+        g_signal_handler_disconnect(FParent, FAdded);
+        g_signal_handler_disconnect(FParent, FRemoved);
+    }
+    TToldChildren(const TToldChildren&) = delete;
+    TToldChildren& operator=(const TToldChildren&) = delete;
+
+    const std::vector<AtkObject*>& Children() const { return FChildren; }
+    // Whether every removal named the child at the index it gave.
+    bool Consistent() const { return FConsistent; }
+
+private:
+    static void Added(AtkObject*, guint index, gpointer child, TToldChildren* told) {
+        if (index > told->FChildren.size()) {
+            told->FConsistent = false;
+            return;
+        }
+        told->FChildren.insert(told->FChildren.begin() + index, ATK_OBJECT(child));
+    }
+    static void Removed(AtkObject*, guint index, gpointer child, TToldChildren* told) {
+        if (index >= told->FChildren.size() || told->FChildren[index] != child) {
+            told->FConsistent = false;
+            return;
+        }
+        told->FChildren.erase(told->FChildren.begin() + index);
+    }
+
+    AtkObject* FParent;
+    std::vector<AtkObject*> FChildren;
+    gulong FAdded = 0;
+    gulong FRemoved = 0;
+    bool FConsistent = true;
+};
+
+std::vector<AtkObject*> AccessibleChildren(AtkObject* parent) {
+    return TToldChildren(parent).Children();
+}
+
+TEST_F(MailWindowGtk, ChildrenAreListedInReadingOrderAndListenersFollowEachMove) {
+    auto container = [](const TControl& control) {
+        return GTK_CONTAINER(static_cast<TGtkPeer*>(control.Peer())->Container());
+    };
+    // The children as GTK lists them, which is what its accessible objects present.
+    auto listed = [&](const TWinControl& parent) {
+        std::vector<TControl*> controls;
+        GList* children = gtk_container_get_children(container(parent));
+        for (GList* item = children; item; item = item->next) {
+            controls.push_back(&TGtkPeer::OfWidget(GTK_WIDGET(item->data))->Control());
+        }
+        g_list_free(children);
+        return controls;
+    };
+    auto accessibles = [](const std::vector<TControl*>& controls) {
+        std::vector<AtkObject*> objects;
+        for (const TControl* control : controls) {
+            objects.push_back(gtk_widget_get_accessible(Widget(*control)));
+        }
+        return objects;
+    };
+    // The subject's header and panel were declared after the body's.
+    EXPECT_EQ(listed(*Form), (std::vector<TControl*>{
+                                 Form->grphRecipient, Form->pnRecepient, Form->grphSubject,
+                                 Form->pnSubject, Form->grphBody, Form->pnBody, Form->pnButtons}));
+    AtkObject* client = gtk_widget_get_accessible(GTK_WIDGET(container(*Form)));
+    EXPECT_EQ(AccessibleChildren(client), accessibles(Form->ReadingOrder()));
+    EXPECT_EQ(listed(*Form->pnButtons), (std::vector<TControl*>{Form->btnMapi, Form->btnOk}));
+
+    GtkWindow* window = GTK_WINDOW(Widget(*Form));
+    GtkWidget* focused = gtk_window_get_focus(window);
+    ASSERT_NE(focused, nullptr);
+    const TToldChildren told(client);
+    const TToldChildren toldButtons(
+        gtk_widget_get_accessible(GTK_WIDGET(container(*Form->pnButtons))));
+    // OK moves above the send button; the recipient's header to the bottom; a panel comes in at
+    // the top, beside that header's former place, and goes again.
+    Form->btnOk->SetTop(0);
+    Form->grphRecipient->SetAlign(TAlign::Bottom);
+    auto* extra = new TPanel(Form);
+    extra->SetBounds(300, 0, 100, 10);
+    extra->SetParent(Form);
+    Settle();
+    EXPECT_EQ(listed(*Form), Form->ReadingOrder());
+    EXPECT_EQ(listed(*Form->pnButtons), (std::vector<TControl*>{Form->btnOk, Form->btnMapi}));
+    EXPECT_EQ(told.Children(), accessibles(Form->ReadingOrder()));
+    EXPECT_EQ(toldButtons.Children(), accessibles(Form->pnButtons->ReadingOrder()));
+    EXPECT_EQ(gtk_window_get_focus(window), focused);
+    EXPECT_TRUE(gtk_widget_has_focus(focused));
+    for (TControl* control : Form->ReadingOrder()) {
+        EXPECT_TRUE(gtk_widget_get_mapped(Widget(*control))) << control->Name();
+    }
+    ExpectPlacedAsTheModelSays();
+    delete extra;
+    EXPECT_TRUE(told.Consistent());
+    EXPECT_TRUE(toldButtons.Consistent());
+    EXPECT_EQ(told.Children(), accessibles(Form->ReadingOrder()));
+}
+
+TEST_F(MailWindowGtk, AnAccessibleClickRunsOnceTheRequestIsAnsweredAndNeverWhenGreyed) {
+    int clicks = 0;
+    Form->btnMapi->OnClick = [&clicks](TComponent&) {
+        ++clicks;
+    };
+    Form->btnMapi->SetEnabled(true);
+    AtkAction* send = ATK_ACTION(Accessible(*Form->btnMapi));
+    EXPECT_STREQ(atk_action_get_name(send, 0), "click");
+    EXPECT_TRUE(atk_action_do_action(send, 0));
+    EXPECT_EQ(clicks, 0); // a modal window it showed would hold the request
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    Form->btnMapi->SetEnabled(false);
+    EXPECT_FALSE(HasState(ATK_OBJECT(send), ATK_STATE_SENSITIVE));
+    EXPECT_FALSE(atk_action_do_action(send, 0));
+    Settle();
+    EXPECT_EQ(clicks, 1);
 }
 
 // A language whose letters Windows-1252 lacks: a module below the program that answers for

@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 #include "ui/backend/FormEvents.h"
 #include "ui/gtk/GtkBackend.h"
+#include "ui/gtk/GtkReadingOrder.h"
 
 namespace {
 
@@ -29,12 +30,21 @@ TGtkPeer::TGtkPeer(TControl& control, GtkWidget* outer) : FControl(control), FOu
     if (TWinControl* parent = control.Parent()) {
         auto* parentPeer = static_cast<TGtkPeer*>(parent->Peer());
         const TPoint offset = parentPeer->ChildOffset();
-        gtk_layout_put(parentPeer->Container(), FOuter, control.Left() + offset.X,
-                       control.Top() + offset.Y);
+        // Added as a container's child, which GTK announces to assistive technologies and
+        // gtk_layout_put does not.
+        GtkLayout* container = parentPeer->Container();
+        gtk_container_add(GTK_CONTAINER(container), FOuter);
+        gtk_layout_move(container, FOuter, control.Left() + offset.X, control.Top() + offset.Y);
     }
 }
 
 TGtkPeer::~TGtkPeer() {
+    if (FLabelAccessible) {
+        // The label may stay; it must not name a field that is gone.
+        atk_object_remove_relationship(FLabelAccessible, ATK_RELATION_LABEL_FOR, Accessible());
+        g_object_remove_weak_pointer(G_OBJECT(FLabelAccessible),
+                                     reinterpret_cast<gpointer*>(&FLabelAccessible));
+    }
     // Nothing GTK emits while the widget goes may reach a control that is going too.
     g_signal_handlers_disconnect_matched(FOuter, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
     if (FFocus && FFocus != FOuter) {
@@ -74,6 +84,12 @@ void TGtkPeer::Synchronise() {
     ApplyText();
     ApplyContent();
     ApplyVisible();
+    ApplyAccessibleName();
+    // A label whose field got its window first relates the two now (the control learns of this
+    // peer only once it is constructed).
+    if (TControl* field = FControl.LabelFor(); field && field->Peer()) {
+        static_cast<TGtkPeer*>(field->Peer())->RelateToLabel(Accessible());
+    }
 }
 
 void TGtkPeer::Changed(TPeerChange change) {
@@ -90,6 +106,7 @@ void TGtkPeer::Changed(TPeerChange change) {
         break;
     case TPeerChange::Text:
         ApplyText();
+        ApplyAccessibleName();
         break;
     case TPeerChange::Font:
     case TPeerChange::Color:
@@ -98,12 +115,16 @@ void TGtkPeer::Changed(TPeerChange change) {
         break;
     case TPeerChange::Hint:
         ApplyHint();
+        ApplyAccessibleName();
         break;
     case TPeerChange::Content:
         ApplyContent();
         break;
     case TPeerChange::AccessibleName:
+        ApplyAccessibleName();
+        break;
     case TPeerChange::ChildOrder:
+        ApplyReadingOrder();
         break;
     }
 }
@@ -160,6 +181,61 @@ void TGtkPeer::ApplyStyle() {
 void TGtkPeer::ApplyHint() {
     const bool show = FControl.ShowHint() && !FControl.Hint().empty();
     gtk_widget_set_tooltip_text(FOuter, show ? ToUtf8(FControl.Hint()).c_str() : nullptr);
+}
+
+AtkObject* TGtkPeer::Accessible() const {
+    return gtk_widget_get_accessible(FFocus ? FFocus : FOuter);
+}
+
+void TGtkPeer::ApplyAccessibleName() {
+    // Until the model has a name, GTK's own stands (a window's title, a button's label).
+    const std::string name = ToUtf8(FControl.AccessibleName());
+    if (name != FAppliedName) {
+        FAppliedName = name;
+        atk_object_set_name(Accessible(), name.c_str());
+    }
+    ApplyLabelRelation();
+}
+
+void TGtkPeer::ApplyLabelRelation() {
+    const TControl* label = FControl.LabelledBy();
+    const auto* labelPeer = label ? static_cast<const TGtkPeer*>(label->Peer()) : nullptr;
+    RelateToLabel(labelPeer ? labelPeer->Accessible() : nullptr);
+}
+
+void TGtkPeer::RelateToLabel(AtkObject* labelAccessible) {
+    if (labelAccessible == FLabelAccessible) {
+        return;
+    }
+    AtkObject* field = Accessible();
+    if (FLabelAccessible) {
+        atk_object_remove_relationship(field, ATK_RELATION_LABELLED_BY, FLabelAccessible);
+        atk_object_remove_relationship(FLabelAccessible, ATK_RELATION_LABEL_FOR, field);
+        g_object_remove_weak_pointer(G_OBJECT(FLabelAccessible),
+                                     reinterpret_cast<gpointer*>(&FLabelAccessible));
+    }
+    FLabelAccessible = labelAccessible;
+    if (labelAccessible) {
+        g_object_add_weak_pointer(G_OBJECT(labelAccessible),
+                                  reinterpret_cast<gpointer*>(&FLabelAccessible));
+        atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, labelAccessible);
+        atk_object_add_relationship(labelAccessible, ATK_RELATION_LABEL_FOR, field);
+    }
+}
+
+void TGtkPeer::ApplyReadingOrder() {
+    auto* control = dynamic_cast<TWinControl*>(&FControl);
+    GtkLayout* container = Container();
+    if (!control || !container) {
+        return;
+    }
+    std::vector<GtkWidget*> children;
+    for (TControl* child : control->ReadingOrder()) {
+        if (const auto* peer = static_cast<const TGtkPeer*>(child->Peer())) {
+            children.push_back(peer->Outer());
+        }
+    }
+    SetReadingOrder(container, children);
 }
 
 void PaintBackground(cairo_t* cairo, GtkWidget* widget, TColor color) {

@@ -30,6 +30,12 @@ public:
     // Reads the control's whole state; each kind calls it at the end of its constructor.
     void Synchronise();
 
+    // What assistive technologies see of the control: the accessible object of the widget that
+    // takes the focus, else of the outer widget.
+    AtkObject* Accessible() const;
+    // Names it as the model does and relates it to the label that names it, if that has a peer.
+    void ApplyAccessibleName();
+
     // The peer a widget belongs to, if any.
     static TGtkPeer* OfWidget(GtkWidget* widget);
 
@@ -50,6 +56,10 @@ protected:
 private:
     void ApplyStyle();
     void ApplyHint();
+    void ApplyLabelRelation();
+    // Relates the accessible object to that of its label, or to none.
+    void RelateToLabel(AtkObject* label);
+    void ApplyReadingOrder();
 
     TControl& FControl;
     GtkWidget* FOuter;
@@ -57,6 +67,9 @@ private:
     GtkWidget* FStyled = nullptr;
     GtkCssProvider* FProvider = nullptr;
     std::string FAppliedStyle;
+    std::string FAppliedName;
+    // The label's accessible object while the two are related; cleared should it go first.
+    AtkObject* FLabelAccessible = nullptr;
 };
 
 // Fills the widget's area with a colour: the background of containers and drawn controls.

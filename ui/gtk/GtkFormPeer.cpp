@@ -4,10 +4,10 @@
 #include "ui/backend/FormEvents.h"
 #include "ui/gtk/GtkBackend.h"
 #include "ui/gtk/GtkKeys.h"
+#include "ui/gtk/GtkReadingOrder.h"
 
 TGtkFormPeer::TGtkFormPeer(TForm& form)
-    : TGtkPeer(form, gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      FClient(GTK_LAYOUT(gtk_layout_new(nullptr, nullptr))) {
+    : TGtkPeer(form, gtk_window_new(GTK_WINDOW_TOPLEVEL)), FClient(NewReadingOrderLayout()) {
     GtkWidget* window = Outer();
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(FClient));
     gtk_widget_show(GTK_WIDGET(FClient));
@@ -38,9 +38,11 @@ void TGtkFormPeer::ApplyContent() {
     gtk_window_set_resizable(window, Resizable());
     gtk_window_set_decorated(window, form.BorderStyle() != TFormBorderStyle::None);
     gtk_window_set_deletable(window, form.BorderIcons().SystemMenu);
-    gtk_window_set_type_hint(window, form.BorderStyle() == TFormBorderStyle::Dialog
-                                         ? GDK_WINDOW_TYPE_HINT_DIALOG
-                                         : GDK_WINDOW_TYPE_HINT_NORMAL);
+    const bool dialog = form.BorderStyle() == TFormBorderStyle::Dialog;
+    gtk_window_set_type_hint(window,
+                             dialog ? GDK_WINDOW_TYPE_HINT_DIALOG : GDK_WINDOW_TYPE_HINT_NORMAL);
+    atk_object_set_role(gtk_widget_get_accessible(Outer()),
+                        dialog ? ATK_ROLE_DIALOG : ATK_ROLE_FRAME);
     gtk_window_set_modal(window, form.Modal());
     TForm* main = Application().MainForm();
     gtk_window_set_transient_for(window,

@@ -6,20 +6,18 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ToolButton.h"
+#include "ui/gtk/GtkAccessibleWidgets.h"
 #include "ui/gtk/GtkBackend.h"
 #include "ui/gtk/GtkFormPeer.h"
+#include "ui/gtk/GtkReadingOrder.h"
 #include "ui/gtk/GtkStyle.h"
 
 namespace {
 
-GtkLayout* NewLayout() {
-    return GTK_LAYOUT(gtk_layout_new(nullptr, nullptr));
-}
-
 // A panel: a layout for its children on its colour, with the flat border drawn inside.
 class TGtkPanelPeer final : public TGtkPeer {
 public:
-    explicit TGtkPanelPeer(TPanel& panel) : TGtkPeer(panel, GTK_WIDGET(NewLayout())) {
+    explicit TGtkPanelPeer(TPanel& panel) : TGtkPeer(panel, GTK_WIDGET(NewReadingOrderLayout())) {
         Connect(Outer(), "draw", G_CALLBACK(OnDraw));
         Synchronise();
     }
@@ -50,7 +48,7 @@ private:
 // A single-line edit: an entry that takes no width of its own from its text.
 class TGtkEditPeer final : public TGtkPeer {
 public:
-    explicit TGtkEditPeer(TEdit& edit) : TGtkPeer(edit, gtk_entry_new()) {
+    explicit TGtkEditPeer(TEdit& edit) : TGtkPeer(edit, NewEntry()) {
         GtkEntry* entry = GTK_ENTRY(Outer());
         gtk_entry_set_width_chars(entry, 0);
         gtk_style_context_add_class(gtk_widget_get_style_context(Outer()), kStyleEntry);
@@ -93,7 +91,7 @@ private:
 class TGtkMemoPeer final : public TGtkPeer {
 public:
     explicit TGtkMemoPeer(TMemo& memo)
-        : TGtkPeer(memo, gtk_scrolled_window_new(nullptr, nullptr)), FView(gtk_text_view_new()) {
+        : TGtkPeer(memo, gtk_scrolled_window_new(nullptr, nullptr)), FView(NewTextView()) {
         GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(Outer());
         gtk_scrolled_window_set_shadow_type(scrolled, GTK_SHADOW_IN);
         gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
@@ -192,7 +190,7 @@ std::string MnemonicLabel(const AnsiString& caption) {
 
 class TGtkButtonPeer final : public TGtkPeer {
 public:
-    explicit TGtkButtonPeer(TButton& button) : TGtkPeer(button, gtk_button_new_with_label("")) {
+    explicit TGtkButtonPeer(TButton& button) : TGtkPeer(button, NewButton()) {
         gtk_style_context_add_class(gtk_widget_get_style_context(Outer()), kStyleButton);
         gtk_button_set_use_underline(GTK_BUTTON(Outer()), TRUE);
         gtk_widget_set_can_default(Outer(), TRUE);
@@ -240,7 +238,7 @@ GdkPixbuf* NewPixbuf(const TRgbaImage& image) {
 class TGtkToolButtonPeer final : public TGtkPeer {
 public:
     explicit TGtkToolButtonPeer(TToolButton& button)
-        : TGtkPeer(button, gtk_button_new()), FImage(gtk_image_new()) {
+        : TGtkPeer(button, NewButton()), FImage(gtk_image_new()) {
         GtkButton* widget = GTK_BUTTON(Outer());
         gtk_button_set_relief(widget, GTK_RELIEF_NONE);
         gtk_widget_set_can_focus(Outer(), FALSE);
@@ -287,15 +285,19 @@ void SetSource(cairo_t* cairo, TColor color) {
     gdk_cairo_set_source_rgba(cairo, &rgba);
 }
 
-// Controls that draw themselves on their parent's colour.
+// Text that draws itself on its parent's colour. Its widget is a label that holds the caption as
+// drawn, for assistive technologies; the drawing is the peer's.
 class TGtkDrawnPeer : public TGtkPeer {
 public:
-    explicit TGtkDrawnPeer(TControl& control) : TGtkPeer(control, gtk_drawing_area_new()) {
+    explicit TGtkDrawnPeer(TControl& control) : TGtkPeer(control, NewDrawnLabel()) {
         Connect(Outer(), "draw", G_CALLBACK(OnDraw));
     }
 
 protected:
-    void ApplyText() override { gtk_widget_queue_draw(Outer()); }
+    void ApplyText() override {
+        gtk_label_set_text(GTK_LABEL(Outer()), ToUtf8(Control().Caption()).c_str());
+        gtk_widget_queue_draw(Outer());
+    }
     void ApplyContent() override { gtk_widget_queue_draw(Outer()); }
     virtual void Draw(cairo_t* cairo) = 0;
 
