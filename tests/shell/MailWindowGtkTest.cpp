@@ -9,6 +9,7 @@
 #include "ui/Screen.h"
 #include "ui/gtk/GtkControlPeer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -445,6 +446,59 @@ TEST_F(MailWindowGtk, AnAccessibleClickRunsOnceTheRequestIsAnsweredAndNeverWhenG
     EXPECT_FALSE(atk_action_do_action(send, 0));
     Settle();
     EXPECT_EQ(clicks, 1);
+}
+
+// On a screen that scales windows (GDK_SCALE=2 on a high-resolution screen), the window takes its
+// designed size times the scale in the screen's pixels, every control its designed place, and
+// the send button's picture stays sharp: each of its pixels a square of scale by scale pixels
+// rather than a blur. The screenshot is kept to be looked at.
+TEST_F(MailWindowGtk, AScaledScreenShowsTheDesignTimesTheScaleWithASharpPicture) {
+    const char* requested = std::getenv("GDK_SCALE");
+    const int scale = requested ? std::atoi(requested) : 1;
+    GdkWindow* window = gtk_widget_get_window(Widget(*Form));
+    ASSERT_EQ(gdk_window_get_scale_factor(window), scale);
+    ExpectPlacedAsTheModelSays(); // in GTK's units, each scale by scale pixels
+    Form->btnMapi->SetEnabled(true);
+    gtk_test_widget_wait_for_draw(Widget(*Form));
+    Settle();
+
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
+                                                 gdk_window_get_height(window));
+    ASSERT_NE(shot, nullptr);
+    const std::string file =
+        std::string(ARTIFACT_DIR) + "/mail-window-scale" + std::to_string(scale) + ".png";
+    EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
+    EXPECT_EQ(gdk_pixbuf_get_width(shot), 554 * scale);
+    EXPECT_EQ(gdk_pixbuf_get_height(shot), 290 * scale);
+    auto shown = [shot](int x, int y) {
+        const guchar* pixel = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) +
+                              x * gdk_pixbuf_get_n_channels(shot);
+        return TRgb{pixel[0], pixel[1], pixel[2]};
+    };
+    // The 32 by 32 picture lies centred in the 36 by 36 button.
+    const TRgbaImage picture = Form->btnMapi->RenderedPicture();
+    const TPoint origin = ModelOrigin(*Form->btnMapi);
+    const int left = origin.X + (Form->btnMapi->Width() - picture.Width) / 2;
+    const int top = origin.Y + (Form->btnMapi->Height() - picture.Height) / 2;
+    int opaque = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            if (picture.Alpha(x, y) != 255) {
+                continue;
+            }
+            ++opaque;
+            for (int dy = 0; dy < scale; ++dy) {
+                for (int dx = 0; dx < scale; ++dx) {
+                    differing += shown((left + x) * scale + dx, (top + y) * scale + dy) !=
+                                 picture.Pixel(x, y);
+                }
+            }
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(differing, 0) << "of " << opaque * scale * scale << " pixels";
+    g_object_unref(shot);
 }
 
 // A language whose letters Windows-1252 lacks: a module below the program that answers for

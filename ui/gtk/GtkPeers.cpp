@@ -220,7 +220,9 @@ private:
     }
 };
 
-GdkPixbuf* NewPixbuf(const TRgbaImage& image) {
+// The picture with each of its pixels as Scale by Scale pixels of the screen, so that a screen
+// that scales the window keeps it sharp rather than blurring it. Null when it is empty.
+cairo_surface_t* NewPictureSurface(const TRgbaImage& image, int scale) {
     if (image.Width <= 0 || image.Height <= 0) {
         return nullptr;
     }
@@ -231,7 +233,12 @@ GdkPixbuf* NewPixbuf(const TRgbaImage& image) {
         std::copy_n(image.Rgba.data() + static_cast<std::size_t>(y) * image.Width * 4,
                     image.Width * 4, pixels + static_cast<std::size_t>(y) * stride);
     }
-    return pixbuf;
+    GdkPixbuf* scaled = gdk_pixbuf_scale_simple(pixbuf, image.Width * scale, image.Height * scale,
+                                                GDK_INTERP_NEAREST);
+    cairo_surface_t* surface = gdk_cairo_surface_create_from_pixbuf(scaled, scale, nullptr);
+    g_object_unref(scaled);
+    g_object_unref(pixbuf);
+    return surface;
 }
 
 // A flat button that never takes the focus and shows the picture the model renders.
@@ -247,19 +254,26 @@ public:
         gtk_container_add(GTK_CONTAINER(Outer()), FImage);
         gtk_widget_show(FImage);
         Connect(Outer(), "clicked", G_CALLBACK(OnClicked));
+        Connect(Outer(), "notify::scale-factor", G_CALLBACK(OnScaleChanged));
         Synchronise();
     }
 
 protected:
     void ApplyContent() override {
-        GdkPixbuf* pixbuf = NewPixbuf(static_cast<TToolButton&>(Control()).RenderedPicture());
-        gtk_image_set_from_pixbuf(GTK_IMAGE(FImage), pixbuf);
-        if (pixbuf) {
-            g_object_unref(pixbuf);
+        cairo_surface_t* surface =
+            NewPictureSurface(static_cast<TToolButton&>(Control()).RenderedPicture(),
+                              gtk_widget_get_scale_factor(Outer()));
+        gtk_image_set_from_surface(GTK_IMAGE(FImage), surface);
+        if (surface) {
+            cairo_surface_destroy(surface);
         }
     }
 
 private:
+    static void OnScaleChanged(GObject*, GParamSpec*, gpointer data) noexcept {
+        static_cast<TGtkToolButtonPeer*>(data)->ApplyContent();
+    }
+
     static void OnClicked(GtkButton*, gpointer data) noexcept {
         auto* peer = static_cast<TGtkToolButtonPeer*>(data);
         RunGuarded([peer] {
