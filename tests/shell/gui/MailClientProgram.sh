@@ -33,9 +33,6 @@ export XDG_CURRENT_DESKTOP=X-Generic
 # stay found: GTK's accessibility bridge and the bus it starts read them.
 export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
 unset LD_LIBRARY_PATH MAILER BROWSER
-# No session bus either: one that D-Bus starts through the display (dbus-x11) would start the
-# accessibility bus for the program, which fails without the system's data folders.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
 received="$artifacts/desktop/mailto-args"
 
 today=$(date +%Y-%m-%d)
