@@ -10,7 +10,6 @@ class TGroupHeader : public TControl {
 public:
     explicit TGroupHeader(TComponent* owner);
     TControlKind Kind() const override { return TControlKind::GroupHeader; }
-    AnsiString CaptionAsRead() const override { return WithoutAcceleratorMarks(Caption()); }
 
     // The field this control names for assistive technologies, as a label before it would.
     TControl* FocusControl() const { return LabelFor(); }

@@ -127,11 +127,11 @@ TEST(Accessibility, AFieldIsNamedByItsHeaderAndAPictureButtonByItsHint) {
     edit->SetCaption("someone@example.org");
     EXPECT_EQ(edit->AccessibleName(), "someone@example.org"); // no label: what it shows
 
-    header->SetCaption("&Recipient");
+    header->SetCaption("Recipient");
     header->SetFocusControl(edit);
     EXPECT_EQ(edit->LabelledBy(), header);
     EXPECT_EQ(edit->AccessibleName(), "Recipient");
-    header->SetCaption("Subject && body"); // a later caption names it too
+    header->SetCaption("Subject & body"); // a later caption names it too, drawn as written
     EXPECT_EQ(edit->AccessibleName(), "Subject & body");
 
     auto* other = new TGroupHeader(form);

@@ -143,7 +143,7 @@ TEST_F(Win32Accessibility, FieldIsNamedByItsHeaderAndEachControlReadsAsShown) {
     field->SetCaption("someone@example.org");
     field->SetReadOnly(true);
     auto* header = Place<TGroupHeader>(Form, MakeBounds(0, 0, 300, 17));
-    header->SetCaption("&Recipient");
+    header->SetCaption("Recipient");
     header->SetFocusControl(field);
     auto* send = Place<TToolButton>(Form, MakeBounds(8, 100, 36, 36));
     send->SetHint("Send the message");
