@@ -6,6 +6,8 @@
 // that window's client object, two spaces further in. One line each: role, name and the states
 // readonly, unavailable and invisible, tab-separated, in UTF-8; line breaks and tabs of a name
 // written as \r, \n and \t. The calling thread must be in a COM apartment.
+#include "tests/Win32Utf8.h"
+
 #include <windows.h>
 // After windows.h, which it needs.
 #include <memory>
@@ -17,21 +19,13 @@
 
 namespace accessible_listing {
 
+using win32_utf8::Utf8;
+
 struct TRelease {
     void operator()(IUnknown* object) const { object->Release(); }
 };
 template <class T>
 using TComPtr = std::unique_ptr<T, TRelease>;
-
-inline std::string Utf8(const wchar_t* text, int length) {
-    if (length <= 0) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 inline std::string Escaped(const std::string& text) {
     std::string out;

@@ -7,6 +7,8 @@
 //                            so that an installer may replace it; status 1 when one still does
 // Arguments are read as UTF-16 from the command line; output is UTF-8. Exit status 0 on success, 1
 // when the thing asked for is not there, 2 on bad use.
+#include "tests/Win32Utf8.h"
+
 #include <windows.h>
 // After windows.h, which they need.
 #include <algorithm>
@@ -23,17 +25,7 @@
 
 namespace {
 
-std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length,
-                        nullptr, nullptr);
-    return out;
-}
+using win32_utf8::Utf8;
 
 std::wstring ProductInfo(const wchar_t* product, const wchar_t* property) {
     DWORD length = 0;

@@ -18,6 +18,7 @@
 //                            (tests/AccessibleListing.h)
 // Texts are UTF-8. Exit status 0 on success, 1 when the window is not found, 2 on bad use.
 #include "tests/AccessibleListing.h"
+#include "tests/Win32Utf8.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -34,28 +35,8 @@
 
 namespace {
 
-std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length,
-                        nullptr, nullptr);
-    return out;
-}
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), length);
-    return out;
-}
+using win32_utf8::Utf8;
+using win32_utf8::Wide;
 
 std::wstring TextOf(HWND window) {
     wchar_t text[4096] = {};
