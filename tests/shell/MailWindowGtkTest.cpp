@@ -465,6 +465,8 @@ TEST_F(MailWindowGtk, AScaledScreenShowsTheDesignTimesTheScaleWithASharpPicture)
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
                                                  gdk_window_get_height(window));
     ASSERT_NE(shot, nullptr);
+    // This case may run before any other has made the folder.
+    std::filesystem::create_directories(ARTIFACT_DIR);
     const std::string file =
         std::string(ARTIFACT_DIR) + "/mail-window-scale" + std::to_string(scale) + ".png";
     EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
