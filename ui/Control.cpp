@@ -183,9 +183,10 @@ void TControl::SetHint(AnsiString hint) {
     if (hint == FHint) {
         return;
     }
+    const AnsiString name = NameToCompare();
     FHint = std::move(hint);
     Changed(TPeerChange::Hint);
-    Changed(TPeerChange::AccessibleName);
+    TellIfNameChanged(name);
 }
 
 void TControl::SetShowHint(bool showHint) {
@@ -250,10 +251,23 @@ void TControl::SetCaption(AnsiString caption) {
     if (caption == FCaption) {
         return;
     }
+    const AnsiString name = NameToCompare();
+    const AnsiString fieldName = FLabelFor ? FLabelFor->NameToCompare() : AnsiString();
     FCaption = std::move(caption);
     Changed(TPeerChange::Text);
+    TellIfNameChanged(name);
     if (FLabelFor) {
-        FLabelFor->Changed(TPeerChange::AccessibleName);
+        FLabelFor->TellIfNameChanged(fieldName);
+    }
+}
+
+AnsiString TControl::NameToCompare() const {
+    return FPeer ? AccessibleName() : AnsiString();
+}
+
+void TControl::TellIfNameChanged(const AnsiString& before) {
+    if (FPeer && AccessibleName() != before) {
+        Changed(TPeerChange::AccessibleName);
     }
 }
 

@@ -137,6 +137,11 @@ private:
     void PlaceByLayout(const TRect& bounds);
     void ApplyBounds(const TRect& bounds);
     void RememberAnchorBase();
+    // The accessible name before a change, where a platform window may have to hear of it, and
+    // the telling once the change is made: only a name that really changed is announced, so that
+    // a labelled field's text changing, keystroke by keystroke, announces nothing.
+    AnsiString NameToCompare() const;
+    void TellIfNameChanged(const AnsiString& before);
     TRect AnchoredBounds(TSize parentClient) const;
 
     TWinControl* FParent = nullptr;

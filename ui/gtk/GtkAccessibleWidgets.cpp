@@ -57,11 +57,15 @@ GType ReadOnlyAwareType(GType widget, const char* name, GType accessible,
                             GSIZE_TO_POINTER(accessibleType));
 }
 
+// As GTK's own action: only while the button can be clicked.
+bool Clickable(GtkWidget* button) {
+    return gtk_widget_is_sensitive(button) && gtk_widget_get_visible(button);
+}
+
 gboolean ClickLater(gpointer button) {
     GtkWidget* widget = GTK_WIDGET(button);
-    // As GTK's own action: only while the button can be clicked.
-    if (gtk_widget_get_parent(widget) && gtk_widget_is_sensitive(widget) &&
-        gtk_widget_get_visible(widget)) {
+    // Asked while it could be clicked; it may since have gone or been greyed.
+    if (gtk_widget_get_parent(widget) && Clickable(widget)) {
         gtk_button_clicked(GTK_BUTTON(widget));
     }
     return G_SOURCE_REMOVE;
@@ -69,8 +73,7 @@ gboolean ClickLater(gpointer button) {
 
 gboolean DoActionLater(AtkAction* action, gint index) {
     GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
-    if (!widget || index != 0 || !gtk_widget_is_sensitive(widget) ||
-        !gtk_widget_get_visible(widget)) {
+    if (!widget || index != 0 || !Clickable(widget)) {
         return FALSE;
     }
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, ClickLater, g_object_ref(widget), g_object_unref);

@@ -106,7 +106,6 @@ void TGtkPeer::Changed(TPeerChange change) {
         break;
     case TPeerChange::Text:
         ApplyText();
-        ApplyAccessibleName();
         break;
     case TPeerChange::Font:
     case TPeerChange::Color:
@@ -115,7 +114,6 @@ void TGtkPeer::Changed(TPeerChange change) {
         break;
     case TPeerChange::Hint:
         ApplyHint();
-        ApplyAccessibleName();
         break;
     case TPeerChange::Content:
         ApplyContent();

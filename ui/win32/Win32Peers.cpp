@@ -177,13 +177,11 @@ class TWin32DrawnPeer : public TWin32Peer {
 public:
     explicit TWin32DrawnPeer(TControl& control) : TWin32Peer(control) {
         CreateOwn(kDrawnClass, WS_CLIPSIBLINGS, 0);
+        ApplyWindowText();
     }
 
 protected:
-    void ApplyText() override {
-        ApplyWindowText();
-        InvalidateRect(Window(), nullptr, TRUE);
-    }
+    void ApplyText() override { InvalidateRect(Window(), nullptr, TRUE); }
     void ApplyAccessibleName() override {
         ApplyWindowText();
         TWin32Peer::ApplyAccessibleName();

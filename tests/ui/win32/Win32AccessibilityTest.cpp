@@ -168,6 +168,11 @@ TEST_F(Win32Accessibility, FieldIsNamedByItsHeaderAndEachControlReadsAsShown) {
                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
     NameChanges().clear();
+    field->SetCaption("other@example.org"); // named by its header: its text is no new name
+    DeliverMessages();
+    EXPECT_EQ(std::find(NameChanges().begin(), NameChanges().end(),
+                        std::pair<HWND, LONG>(WindowOf(*field), OBJID_CLIENT)),
+              NameChanges().end());
     header->SetCaption("Addressee");
     send->SetHint("Hand the message over");
     DeliverMessages();
