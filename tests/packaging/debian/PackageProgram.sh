@@ -4,11 +4,11 @@
 # its language modules from its real folder below usr/lib/vexamail, and its mail library from
 # the package's private folder through its run path.
 # Usage (inside xvfb-run with a 1280x1024 screen):
-#   PackageProgram.sh PACKAGE-FOLDER VERSION MAIL-WINDOW-SCRIPT
+#   PackageProgram.sh PACKAGE-FOLDER VERSION INSTALLED-LAYOUT-SCRIPT
 set -u
 folder=$1
 version=$2
-mail_window=$3
+installed_layout=$3
 deb="$folder/vexamail_${version}_$(dpkg --print-architecture).deb"
 artifacts="$folder/program"
 root="$artifacts/root"
@@ -22,17 +22,7 @@ mkdir -p "$artifacts"
 dpkg-deb -x "$deb" "$root" || fail "cannot unpack"
 
 # The loader reports every library it initialises, with the path it found it under.
-unset LD_LIBRARY_PATH
-program="$artifacts/vexamail-traced"
-printf '#!/bin/sh\nLD_DEBUG=files exec "%s" "$@"\n' "$root/usr/bin/vexamail" >"$program"
-chmod +x "$program"
-"$mail_window" "$program" "$artifacts" || fail "the program of the package"
-stderr="$artifacts/stderr.txt"
-grep -qF "calling init: $root/usr/lib/vexamail/bin/languages/francais.lng" "$stderr" ||
-    fail "the French module was not loaded from the program's folder"
-grep -q 'not loaded' "$stderr" && fail "a module was refused"
-loaded=$(sed -n 's/.*calling init: \(.*libmapi32\.so\)$/\1/p' "$stderr" | head -1)
-[ -n "$loaded" ] || fail "the program did not load a mail library"
-[ "$(realpath "$loaded")" = "$(realpath "$root/usr/lib/vexamail/mapi/libmapi32.so")" ] ||
-    fail "the mail library came from $loaded"
+. "$installed_layout"
+run_installed_program "$root/usr/bin/vexamail" "$root/usr/lib/vexamail/bin" \
+    "$root/usr/lib/vexamail/mapi" "$artifacts"
 echo "ok: screenshot in $artifacts/mail-window.png"

@@ -54,19 +54,9 @@ export VEXA_TEST_LOAD_MARK="$artifacts/marks.txt"
 
 # The loader reports every library it initialises: the modules must come from the program's real
 # folder, the mail library from its own.
-unset LD_LIBRARY_PATH
-program="$artifacts/vexamail-traced"
-printf '#!/bin/sh\nLD_DEBUG=files exec "%s" "$@"\n' "$prefix/bin/vexamail" >"$program"
-chmod +x "$program"
-"$(dirname "$0")/MailWindowProgram.sh" "$program" "$artifacts" || fail "the installed program"
+. "$(dirname "$0")/InstalledLayout.sh"
+run_installed_program "$prefix/bin/vexamail" "$program_folder" "$mail_folder" "$artifacts"
 stderr="$artifacts/stderr.txt"
-grep -qF "calling init: $program_folder/languages/francais.lng" "$stderr" ||
-    fail "the French module was not loaded from the program's folder"
-grep -q 'not loaded' "$stderr" && fail "a module was refused"
-loaded=$(sed -n 's/.*calling init: \(.*libmapi32\.so\)$/\1/p' "$stderr" | head -1)
-[ -n "$loaded" ] || fail "the installed program did not load a mail library"
-[ "$(realpath "$loaded")" = "$(realpath "$mail_folder/libmapi32.so")" ] ||
-    fail "the mail library came from $loaded"
 grep -qF "$mail_folder/english.lng" "$stderr" && fail "the scan reached the mail library's folder"
 [ -e "$VEXA_TEST_LOAD_MARK" ] &&
     fail "a module in the mail library's folder ran: $(cat "$VEXA_TEST_LOAD_MARK")"
